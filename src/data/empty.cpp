@@ -1,0 +1,1 @@
+// Placeholder so the data library exists before its tables do.

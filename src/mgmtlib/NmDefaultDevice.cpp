@@ -1,0 +1,7 @@
+#include "mgmtlib/NmDefaultDevice.h"
+
+NmDefaultDevice& NmDefaultDevice::instance()
+{
+    static NmDefaultDevice device;
+    return device;
+}

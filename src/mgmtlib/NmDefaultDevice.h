@@ -1,0 +1,21 @@
+#pragma once
+// The process-wide default device: filled at start-up and copied into every
+// new request.
+#include "mgmtlib/NmSNMPDevice.h"
+#include "mgmtlib/NmSNMPScope.h"
+#include "mgmtlib/NmSNMPSecurity.h"
+
+#include <cstdint>
+
+class NmDefaultDevice {
+public:
+    NmSNMPDevice device;
+    NmSNMPScope scope;
+    NmSNMPSecurity security;
+    std::int32_t timeout = 100; // hundredths of a second
+
+    // Back to the library's initial values.
+    void reset() { *this = NmDefaultDevice(); }
+
+    static NmDefaultDevice& instance();
+};
