@@ -16,10 +16,11 @@ public:
         AuthSHA224 = 4, AuthSHA256 = 5, AuthSHA384 = 6, AuthSHA512 = 7,
     };
     // Privacy protocols: 1 none, 2 DES, 9 IDEA (not available); AES as in
-    // the engine's public documentation.
+    // the engine's public documentation (AES-128 is 4, after the last
+    // sub-identifier of usmAesCfb128Protocol; 192 and 256 are 20 and 21).
     enum PrivProtocol : std::int32_t {
-        PrivNone = 1, PrivDES = 2, PrivIDEA = 9,
-        PrivAES128 = 19, PrivAES192 = 20, PrivAES256 = 21,
+        PrivNone = 1, PrivDES = 2, PrivAES128 = 4, PrivIDEA = 9,
+        PrivAES192 = 20, PrivAES256 = 21,
     };
 
     std::uint8_t version = V1;

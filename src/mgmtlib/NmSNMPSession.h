@@ -1,11 +1,43 @@
 #pragma once
-// The library session: one protocol session and v3 engine for the process.
+// The library session: one protocol session and SNMPv3 engine for the
+// process, the boots counter, and the operations every request uses to
+// build its target and scope its PDUs.
 #include <QString>
+#include <cstdint>
+
+class NmSNMPDevice;
+class NmSNMPScope;
+class NmSNMPSecurity;
+class SnmpPdu;
+class SnmpTarget;
 
 class NmSNMPSession {
 public:
-    // Starts the session (once, at start-up) and resets the default device.
-    // Raises NmException on failure.
+    // Local engine ID of the program and the boots counter file name.
+    static const char* const EngineId;       // "NmSNMP_PP_Application"
+    static const char* const BootCounterFile; // "NmSNMP_PP_BootCounter"
+
+    // Starts the session (once, at start-up): opens the protocol session,
+    // counts one more engine boot in the boots file under folder (the
+    // current directory when folder is empty), initialises the local v3
+    // engine, resets the default device and starts the event processor.
+    // Raises NmException -506, -507 or -508 on failure. A second call only
+    // resets the default device.
     static void start(const QString& folder);
     static bool isStarted();
+
+    // The boots file start() uses for a folder text: folder + "\" (added
+    // only when missing) + the file name; just the file name when empty.
+    static QString bootCounterPath(const QString& folder);
+
+    // The target of a request. Version 3 gives a user target and registers
+    // the user again (so a changed password takes effect); any other version
+    // a community target. Raises NmException -509 when the address is not
+    // a valid IPv4 address or resolvable DNS name.
+    static SnmpTarget buildTarget(const NmSNMPDevice& device, const NmSNMPSecurity& security,
+                                  std::int32_t timeout, std::int32_t retries);
+
+    // Puts security level, context name and context engine ID into a PDU
+    // (for every version).
+    static void scopePdu(SnmpPdu& pdu, const NmSNMPScope& scope, const NmSNMPSecurity& security);
 };
