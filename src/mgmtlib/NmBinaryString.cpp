@@ -1,0 +1,2 @@
+#include "mgmtlib/NmBinaryString.h"
+// Header-only class; this unit keeps the header/source pair of the library.
