@@ -48,12 +48,10 @@ HostRegistry::HostRegistry(QString iniPath) : m_iniPath(std::move(iniPath)) {}
 
 bool HostRegistry::keyExists(const QString& keyPath) const
 {
+    // A key exists when it holds a value or a subkey (an empty key holds the marker).
     auto store = openStore(m_iniPath);
-    const QString group = groupOf(keyPath);
-    const int cut = group.lastIndexOf(QLatin1Char('/'));
-    if (cut >= 0)
-        store->beginGroup(group.left(cut));
-    return store->childGroups().contains(group.mid(cut + 1));
+    store->beginGroup(groupOf(keyPath));
+    return !store->childKeys().isEmpty() || !store->childGroups().isEmpty();
 }
 
 bool HostRegistry::createKey(const QString& keyPath)
