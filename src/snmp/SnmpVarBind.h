@@ -32,6 +32,9 @@ public:
     void setObjectId(const SnmpOid& value);
     // NoSuchObject, NoSuchInstance, EndOfMibView.
     bool setException(SnmpSyntax syntax);
+    // A reply value of a type this layer has no setter for: kept as its tag
+    // and raw octets, so it reaches the caller as data.
+    void setOther(std::uint8_t tag, const QByteArray& raw);
 
     // Value getters; a getter of another kind gives 0 / empty.
     std::int32_t integer() const;      // Integer
