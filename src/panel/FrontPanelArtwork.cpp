@@ -16,17 +16,19 @@ constexpr int PortHeight = 26;
 constexpr int ComboCopperX = FirstPortX + 8 * PortPitch + 12; // 498
 constexpr int ComboFibreX = ComboCopperX + 52;                 // 550
 
+// Copper ports 1-16: odd ports on the upper row, even ports below.
 QRect jackRect(int port)
 {
-    if (port >= 1 && port <= 16) {
-        const int column = (port - 1) / 2;
-        const bool upper = port % 2 == 1;
-        return QRect(FirstPortX + column * PortPitch, upper ? UpperRowY : LowerRowY, PortWidth, PortHeight);
-    }
-    const bool upper = port == 17 || port == 19;
-    const int x = port <= 18 ? ComboCopperX : ComboFibreX;
-    const int width = port <= 18 ? PortWidth : 42;
-    return QRect(x, upper ? UpperRowY : LowerRowY, width, PortHeight);
+    const int column = (port - 1) / 2;
+    const bool upper = port % 2 == 1;
+    return QRect(FirstPortX + column * PortPitch, upper ? UpperRowY : LowerRowY, PortWidth, PortHeight);
+}
+
+// The combo ports: 17 above, 18 below; copper side left, fibre side right.
+QRect comboRect(int port, bool fibre)
+{
+    return QRect(fibre ? ComboFibreX : ComboCopperX, port == 17 ? UpperRowY : LowerRowY, fibre ? 42 : PortWidth,
+                 PortHeight);
 }
 
 void drawCopperJack(QPainter& p, const QRect& r)
@@ -102,13 +104,13 @@ QPixmap drawPanel()
         p.drawText(QRect(r.left() + 10, labelY, 24, 10), Qt::AlignLeft | Qt::AlignVCenter, QString::number(port));
     }
     for (int port : {17, 18}) {
-        const QRect copper = jackRect(port);
+        const QRect copper = comboRect(port, false);
         drawCopperJack(p, copper);
-        drawFibreCage(p, jackRect(port + 2));
+        drawFibreCage(p, comboRect(port, true));
         p.setPen(QColor(220, 220, 225));
         const int labelY = port == 17 ? copper.top() - 11 : copper.bottom() + 2;
         p.drawText(QRect(copper.left() + 10, labelY, 24, 10), Qt::AlignLeft | Qt::AlignVCenter, QString::number(port));
-        p.drawText(QRect(jackRect(port + 2).left() + 10, labelY, 30, 10), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(comboRect(port, true).left() + 10, labelY, 30, 10), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(port) + QStringLiteral("F"));
     }
     // Frame around the combo ports.
@@ -143,16 +145,17 @@ QPixmap FrontPanelArtwork::linkPicture(bool green, int width)
 
 QRect FrontPanelArtwork::portPictureRect(int port)
 {
-    const QRect jack = jackRect(port);
+    // 17-20 follow the order of the LED octets: 17 copper, 17 fibre, 18
+    // copper, 18 fibre.
+    const QRect jack = port <= 16 ? jackRect(port) : comboRect(port <= 18 ? 17 : 18, port % 2 == 0);
     // The picture covers the lower part of the jack's opening.
     return QRect(jack.left(), jack.top() + 6, jack.width(), 15);
 }
 
 QRect FrontPanelArtwork::portLedRect(int port, bool fibre)
 {
-    const int jackPort = (port == 17 || port == 18) && fibre ? port + 2 : port;
-    const QRect jack = jackRect(jackPort);
-    const bool upper = jackPort % 2 == 1;
+    const QRect jack = port <= 16 ? jackRect(port) : comboRect(port, fibre);
+    const bool upper = port % 2 == 1;
     // Upper-row LEDs sit above their jack (pointing up), lower-row LEDs below.
     return QRect(jack.left() + 2, upper ? jack.top() - 10 : jack.bottom() + 3, 6, 8);
 }

@@ -18,8 +18,9 @@ public:
     // fibre sides) and 15 high.
     static QPixmap linkPicture(bool green, int width = 35);
 
-    // Where port n's link pictures go: 1-16 copper ports, 17 and 18 the
-    // combo ports' copper sides, 19 and 20 their fibre sides.
+    // Where link picture n goes: 1-16 the copper ports; 17-20 in the order
+    // of the LED octets: port 17 copper, port 17 fibre, port 18 copper,
+    // port 18 fibre.
     static QRect portPictureRect(int port);
     // The LED panel of a port (1-16), of a combo port side (17/18 with
     // fibre = false/true), and of the power and console LEDs.

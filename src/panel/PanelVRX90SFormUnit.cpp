@@ -1,0 +1,119 @@
+#include "panel/PanelVRX90SFormUnit.h"
+
+#include "panel/FrontPanelArtwork.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPolygon>
+#include <QRegion>
+#include <QTimer>
+
+TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PanelVRX90SForm"));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Image1->setPixmap(FrontPanelArtwork::panelPicture());
+
+    for (int port = 1; port <= 20; ++port) {
+        const QRect place = FrontPanelArtwork::portPictureRect(port);
+        const QString green = port <= 16 ? QStringLiteral("Port%1green").arg(port) : QStringLiteral("TPortgreen%1").arg(port);
+        const QString orange = port <= 16 ? QStringLiteral("Port%1Orange").arg(port) : QStringLiteral("TPortOrange%1").arg(port);
+        for (bool isGreen : {true, false}) {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(isGreen ? green : orange);
+            picture->setGeometry(place);
+            picture->setPixmap(FrontPanelArtwork::linkPicture(isGreen, place.width()));
+            picture->hide();
+            (isGreen ? PortGreen : PortOrange)[port] = picture;
+        }
+    }
+
+    portspeedled = new QLabel(this);
+    portspeedled->setObjectName(QStringLiteral("portspeedled"));
+    portspeedled->hide();
+
+    PowerLedPanel = makeLedPanel(QStringLiteral("PowerLedPanel"), FrontPanelArtwork::powerLedRect());
+    ConsoleLedPanel = makeLedPanel(QStringLiteral("ConsoleLedPanel"), FrontPanelArtwork::consoleLedRect());
+    for (int port = 1; port <= 16; ++port)
+        PortLedPanel[port] = makeLedPanel(QStringLiteral("Port%1LedPanel").arg(port), FrontPanelArtwork::portLedRect(port));
+    Port17LedPanelT = makeLedPanel(QStringLiteral("Port17LedPanelT"), FrontPanelArtwork::portLedRect(17, false));
+    Port18LedPanelT = makeLedPanel(QStringLiteral("Port18LedPanelT"), FrontPanelArtwork::portLedRect(18, false));
+    Port17LedPanelF = makeLedPanel(QStringLiteral("Port17LedPanelF"), FrontPanelArtwork::portLedRect(17, true));
+    Port18LedPanelF = makeLedPanel(QStringLiteral("Port18LedPanelF"), FrontPanelArtwork::portLedRect(18, true));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5000);
+}
+
+TPanelVRX90SForm::~TPanelVRX90SForm() = default;
+
+QFrame* TPanelVRX90SForm::makeLedPanel(const QString& name, const QRect& geometry)
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(false);
+    return panel;
+}
+
+void TPanelVRX90SForm::ShapeLedPanels()
+{
+    const int upHeight = PortLedPanel[1]->height();
+    const QRegion up(QPolygon({QPoint(3, 0), QPoint(0, upHeight), QPoint(6, upHeight)}));
+    const int w = PortLedPanel[2]->width();
+    const int h = PortLedPanel[2]->height();
+    const QRegion down(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w / 2, h)}));
+    for (int port = 1; port <= 16; ++port)
+        PortLedPanel[port]->setMask(port % 2 == 1 ? up : down);
+    Port17LedPanelT->setMask(up);
+    Port17LedPanelF->setMask(up);
+    Port18LedPanelT->setMask(down);
+    Port18LedPanelF->setMask(down);
+}
+
+void TPanelVRX90SForm::ApplyPortPictures(const QString& hexText)
+{
+    for (int port = 1; port <= 20; ++port) {
+        // The status and code octets of the port: characters 4n+1 .. 4n+4 (1-based).
+        const QString code = hexText.mid(4 * port, 4);
+        if (code.size() < 4)
+            continue;
+        bool showGreen = false;
+        bool showOrange = false;
+        if (port <= 16) {
+            if (code == QLatin1String("0101")) {
+            } else if (code == QLatin1String("8201") || code == QLatin1String("0201")) {
+                showOrange = true;
+            } else if (code == QLatin1String("8202") || code == QLatin1String("0202")) {
+                showGreen = true;
+            } else {
+                continue;
+            }
+        } else {
+            if (code == QLatin1String("0101") || code == QLatin1String("8201")) {
+            } else if (code == QLatin1String("8202") || code == QLatin1String("0202")) {
+                showOrange = true;
+            } else if (code == QLatin1String("8203") || code == QLatin1String("0203")) {
+                showGreen = true;
+            } else {
+                continue;
+            }
+        }
+        PortGreen[port]->setVisible(showGreen);
+        PortOrange[port]->setVisible(showOrange);
+    }
+}
+
+void TPanelVRX90SForm::HideAllPortPictures()
+{
+    for (int port = 1; port <= 20; ++port) {
+        PortGreen[port]->hide();
+        PortOrange[port]->hide();
+    }
+}
