@@ -1,0 +1,29 @@
+#pragma once
+// Reads a device profile, the text file that fills the store. One
+// declaration per line; '#' starts a comment outside quotes:
+//
+//   OID TYPE ACCESS VALUE [CONSTRAINT...]        an object (scalar or table cell)
+//   table ENTRY-OID INDEX [rowstatus=COLUMN]     a table and the form of its index
+//   column ENTRY-OID.N TYPE ACCESS DEFAULT [CONSTRAINT...]
+//                                                a column whose DEFAULT ('-' for
+//                                                none) fills rows created by sets
+//
+// TYPE: integer, gauge, counter, counter64, timeticks, ipaddress, oid, string
+// (text, may be quoted) or hex (octets as hex digits, ':' allowed between).
+// ACCESS: ro, rw or rc (read-create). VALUE '@name' takes the value from a
+// dynamic source of the device (read-only objects only). CONSTRAINT:
+// range=LO..HI, size=LO..HI, enum=A,B,C. INDEX: see MibTable::parseIndexSpec.
+// One '{A..B}' in the OID repeats the line for A to B; '{}' in later fields
+// becomes the number, '{x}' its two hexadecimal digits.
+#include <set>
+#include <string>
+
+class MibStore;
+
+class DeviceProfile {
+public:
+    // Throws ProfileError naming the file and line of the first fault.
+    static void load(const std::string& path, MibStore& store, const std::set<std::string>& dynamicSources);
+    static void loadText(const std::string& text, const std::string& name, MibStore& store,
+                         const std::set<std::string>& dynamicSources);
+};

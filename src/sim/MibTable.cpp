@@ -1,0 +1,124 @@
+#include "sim/MibTable.h"
+
+#include <charconv>
+
+std::optional<std::vector<MibTable::IndexPart>> MibTable::parseIndexSpec(std::string_view text, std::string* error)
+{
+    std::vector<IndexPart> parts;
+    std::string_view rest = text;
+    while (true) {
+        const auto comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        IndexPart part;
+        if (item == "int" || item.substr(0, 4) == "int:") {
+            part.kind = IndexPart::Kind::Integer;
+            if (item.size() > 4) {
+                const std::string_view range = item.substr(4);
+                const auto dots = range.find("..");
+                std::int64_t low = 0, high = 0;
+                const bool ok = dots != std::string_view::npos
+                                && std::from_chars(range.data(), range.data() + dots, low).ptr == range.data() + dots
+                                && std::from_chars(range.data() + dots + 2, range.data() + range.size(), high).ptr
+                                       == range.data() + range.size()
+                                && low >= 0 && low <= high && high <= 0xFFFFFFFFll;
+                if (!ok) {
+                    *error = "bad index range '" + std::string(item) + "' (expected int:LOW..HIGH)";
+                    return std::nullopt;
+                }
+                part.low = low;
+                part.high = high;
+            } else {
+                part.high = 0xFFFFFFFFll;
+            }
+        } else if (item == "mac") {
+            part.kind = IndexPart::Kind::Mac;
+        } else if (item == "ipv4") {
+            part.kind = IndexPart::Kind::Ipv4;
+        } else if (item == "string") {
+            part.kind = IndexPart::Kind::String;
+        } else if (item == "implied") {
+            part.kind = IndexPart::Kind::Implied;
+        } else {
+            *error = "unknown index part '" + std::string(item) + "' (expected int, int:LOW..HIGH, mac, ipv4, string or implied)";
+            return std::nullopt;
+        }
+        if (!parts.empty() && parts.back().kind == IndexPart::Kind::Implied) {
+            *error = "an implied index part must be the last";
+            return std::nullopt;
+        }
+        parts.push_back(part);
+        if (comma == std::string_view::npos)
+            break;
+        rest = rest.substr(comma + 1);
+    }
+    return parts;
+}
+
+MibTable::MibTable(OidVector entry, std::vector<IndexPart> index, std::optional<std::uint32_t> rowStatusColumn)
+    : m_entry(std::move(entry)), m_index(std::move(index)), m_rowStatusColumn(rowStatusColumn)
+{
+}
+
+bool MibTable::validInstance(const OidVector& instance) const
+{
+    std::size_t at = 0;
+    const auto take = [&](std::size_t count, std::uint32_t maxValue) {
+        if (at + count > instance.size())
+            return false;
+        for (std::size_t i = 0; i < count; ++i)
+            if (instance[at + i] > maxValue)
+                return false;
+        at += count;
+        return true;
+    };
+    for (const IndexPart& part : m_index) {
+        switch (part.kind) {
+        case IndexPart::Kind::Integer:
+            if (at >= instance.size() || instance[at] < part.low || instance[at] > part.high)
+                return false;
+            ++at;
+            break;
+        case IndexPart::Kind::Mac:
+            if (!take(6, 255))
+                return false;
+            break;
+        case IndexPart::Kind::Ipv4:
+            if (!take(4, 255))
+                return false;
+            break;
+        case IndexPart::Kind::String: {
+            if (at >= instance.size())
+                return false;
+            const std::uint32_t length = instance[at++];
+            if (!take(length, 255))
+                return false;
+            break;
+        }
+        case IndexPart::Kind::Implied:
+            if (!take(instance.size() - at, 255))
+                return false;
+            break;
+        }
+    }
+    return at == instance.size();
+}
+
+void MibTable::declareColumn(std::uint32_t column, Column spec)
+{
+    m_declared[column] = std::move(spec);
+    m_known.insert(column);
+}
+
+const MibTable::Column* MibTable::declaredColumn(std::uint32_t column) const
+{
+    const auto it = m_declared.find(column);
+    return it == m_declared.end() ? nullptr : &it->second;
+}
+
+OidVector MibTable::cellOid(std::uint32_t column, const OidVector& instance) const
+{
+    OidVector oid = m_entry;
+    oid.push_back(column);
+    oid.insert(oid.end(), instance.begin(), instance.end());
+    return oid;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A conceptual table of the store: its entry OID, the form of its row
+// index, its RowStatus column (if rows can be created and destroyed) and
+// the declared columns whose defaults fill a newly created row.
+#include "sim/MibObject.h"
+#include "sim/MibOid.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MibTable {
+public:
+    struct IndexPart {
+        enum class Kind { Integer, Mac, Ipv4, String, Implied };
+        Kind kind = Kind::Integer;
+        std::int64_t low = 0;
+        std::int64_t high = 0x7FFFFFFF;
+    };
+    struct Column {
+        MibType type = MibType::Integer;
+        MibAccess access = MibAccess::ReadOnly;
+        std::optional<MibValue> defaultValue;
+        ValueConstraint constraint;
+    };
+
+    // "int", "int:1..4094", "mac", "ipv4", "string" (length-prefixed),
+    // "implied" (all remaining sub-identifiers, last part only), joined by commas.
+    static std::optional<std::vector<IndexPart>> parseIndexSpec(std::string_view text, std::string* error);
+
+    MibTable(OidVector entry, std::vector<IndexPart> index, std::optional<std::uint32_t> rowStatusColumn);
+
+    const OidVector& entry() const { return m_entry; }
+    std::optional<std::uint32_t> rowStatusColumn() const { return m_rowStatusColumn; }
+    bool validInstance(const OidVector& instance) const;
+
+    void declareColumn(std::uint32_t column, Column spec);
+    const Column* declaredColumn(std::uint32_t column) const;
+    const std::map<std::uint32_t, Column>& declaredColumns() const { return m_declared; }
+
+    // Declared columns and columns that hold cells.
+    void noteColumn(std::uint32_t column) { m_known.insert(column); }
+    const std::set<std::uint32_t>& knownColumns() const { return m_known; }
+
+    OidVector cellOid(std::uint32_t column, const OidVector& instance) const;
+
+private:
+    OidVector m_entry;
+    std::vector<IndexPart> m_index;
+    std::optional<std::uint32_t> m_rowStatusColumn;
+    std::map<std::uint32_t, Column> m_declared;
+    std::set<std::uint32_t> m_known;
+};

@@ -1,0 +1,243 @@
+#include "sim/SetTransaction.h"
+
+#include "sim/MibStore.h"
+#include "sim/MibTable.h"
+
+#include <algorithm>
+
+namespace {
+
+// RowStatus values (RFC 2579).
+constexpr std::int32_t Active = 1;
+constexpr std::int32_t NotInService = 2;
+constexpr std::int32_t NotReady = 3;
+constexpr std::int32_t CreateAndGo = 4;
+constexpr std::int32_t CreateAndWait = 5;
+constexpr std::int32_t Destroy = 6;
+
+} // namespace
+
+SetTransaction::SetTransaction(MibStore& store) : m_store(store) {}
+
+void SetTransaction::add(OidVector oid, MibValue value)
+{
+    m_bindings.push_back({std::move(oid), std::move(value)});
+}
+
+std::optional<SetTransaction::Failure> SetTransaction::checkBinding(int index, const Binding& binding) const
+{
+    const auto failure = [index](SnmpErrorStatus status) { return Failure{index, status}; };
+    const auto checkValue = [&](MibType type, const ValueConstraint& constraint) -> std::optional<Failure> {
+        if (binding.value.type() != type)
+            return failure(SnmpErrorStatus::WrongType);
+        const SnmpErrorStatus status = constraint.check(binding.value);
+        if (status != SnmpErrorStatus::NoError)
+            return failure(status);
+        return std::nullopt;
+    };
+
+    if (const MibObject* existing = m_store.find(binding.oid)) {
+        if (!existing->writable())
+            return failure(SnmpErrorStatus::NotWritable);
+        return checkValue(existing->value.type(), existing->constraint);
+    }
+    const auto cell = m_store.cellAddress(binding.oid);
+    if (!cell) {
+        // A scalar has exactly one instance; an unknown name has none.
+        return failure(m_store.knowsObjectOf(binding.oid) ? SnmpErrorStatus::NoCreation
+                                                          : SnmpErrorStatus::NotWritable);
+    }
+    const MibTable::Column* column = cell->table->declaredColumn(cell->column);
+    if (!column)
+        return failure(cell->table->knownColumns().count(cell->column) ? SnmpErrorStatus::NoCreation
+                                                                       : SnmpErrorStatus::NotWritable);
+    if (column->access == MibAccess::ReadOnly)
+        return failure(SnmpErrorStatus::NotWritable);
+    if (!cell->table->validInstance(cell->instance))
+        return failure(SnmpErrorStatus::NoCreation);
+    if (auto bad = checkValue(column->type, column->constraint))
+        return bad;
+    // A missing cell of an existing row may be filled in (a notReady row);
+    // a missing row needs a RowStatus column, checked with its row.
+    if (!m_store.rowExists(*cell->table, cell->instance) && !cell->table->rowStatusColumn())
+        return failure(SnmpErrorStatus::NoCreation);
+    return std::nullopt;
+}
+
+std::vector<SetTransaction::RowGroup> SetTransaction::rowGroups() const
+{
+    std::vector<RowGroup> groups;
+    for (int i = 0; i < int(m_bindings.size()); ++i) {
+        const auto cell = m_store.cellAddress(m_bindings[std::size_t(i)].oid);
+        if (!cell)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
+            return g.table == cell->table && g.instance == cell->instance;
+        });
+        if (group == groups.end()) {
+            groups.push_back({cell->table, cell->instance, {}, std::nullopt});
+            group = std::prev(groups.end());
+        }
+        group->bindings.push_back(i);
+        if (cell->table->rowStatusColumn() == cell->column)
+            group->statusBinding = i; // the last one wins, as for any repeated name
+    }
+    return groups;
+}
+
+bool SetTransaction::rowComplete(const RowGroup& group) const
+{
+    const MibTable& table = *group.table;
+    for (const auto& [number, column] : table.declaredColumns()) {
+        if (table.rowStatusColumn() == number)
+            continue;
+        const OidVector oid = table.cellOid(number, group.instance);
+        const bool named = std::any_of(group.bindings.begin(), group.bindings.end(),
+                                       [&](int i) { return m_bindings[std::size_t(i)].oid == oid; });
+        if (named || m_store.find(oid))
+            continue;
+        // A row about to be created gets the column's default.
+        const bool creating = group.statusBinding && !m_store.rowExists(table, group.instance);
+        if (!(creating && column.defaultValue))
+            return false;
+    }
+    return true;
+}
+
+std::optional<SetTransaction::Failure> SetTransaction::checkRow(const RowGroup& group) const
+{
+    const bool exists = m_store.rowExists(*group.table, group.instance);
+    if (!group.table->rowStatusColumn())
+        return std::nullopt;
+    if (!group.statusBinding) {
+        if (!exists)
+            return Failure{group.bindings.front(), SnmpErrorStatus::NoCreation};
+        return std::nullopt;
+    }
+    const int at = *group.statusBinding;
+    const std::int32_t status = m_bindings[std::size_t(at)].value.asInteger();
+    if (status < Active || status > Destroy || status == NotReady)
+        return Failure{at, SnmpErrorStatus::WrongValue};
+    if (status == Destroy)
+        return std::nullopt;
+    const bool creating = status == CreateAndGo || status == CreateAndWait;
+    if (creating == exists)
+        return Failure{at, SnmpErrorStatus::InconsistentValue};
+    if (status != CreateAndWait && !rowComplete(group))
+        return Failure{at, SnmpErrorStatus::InconsistentValue};
+    return std::nullopt;
+}
+
+std::optional<SetTransaction::Failure> SetTransaction::validate() const
+{
+    for (int i = 0; i < int(m_bindings.size()); ++i)
+        if (auto failure = checkBinding(i, m_bindings[std::size_t(i)]))
+            return failure;
+    for (const RowGroup& group : rowGroups())
+        if (auto failure = checkRow(group))
+            return failure;
+    return std::nullopt;
+}
+
+void SetTransaction::remember(const OidVector& oid)
+{
+    for (const auto& [saved, object] : m_undo)
+        if (saved == oid)
+            return;
+    const MibObject* existing = m_store.find(oid);
+    m_undo.emplace_back(oid, existing ? std::optional<MibObject>(*existing) : std::nullopt);
+}
+
+void SetTransaction::writeCell(const OidVector& oid, MibObject object)
+{
+    remember(oid);
+    m_store.put(oid, std::move(object));
+}
+
+void SetTransaction::commit()
+{
+    const auto writeValue = [&](const OidVector& oid, const MibValue& value) {
+        MibObject object;
+        if (const MibObject* existing = m_store.find(oid)) {
+            object = *existing;
+        } else if (const auto cell = m_store.cellAddress(oid)) {
+            const MibTable::Column* column = cell->table->declaredColumn(cell->column);
+            object.access = column->access;
+            object.constraint = column->constraint;
+        }
+        object.value = value;
+        writeCell(oid, std::move(object));
+    };
+
+    std::vector<bool> inRow(m_bindings.size(), false);
+    for (const RowGroup& group : rowGroups()) {
+        for (const int i : group.bindings)
+            inRow[std::size_t(i)] = true;
+        MibTable& table = *group.table;
+        const bool existed = m_store.rowExists(table, group.instance);
+        // 0 when the request does not name the row's status.
+        const std::int32_t status =
+            group.statusBinding ? m_bindings[std::size_t(*group.statusBinding)].value.asInteger() : 0;
+
+        if (status == Destroy) {
+            for (const std::uint32_t column : table.knownColumns()) {
+                const OidVector oid = table.cellOid(column, group.instance);
+                if (m_store.find(oid)) {
+                    remember(oid);
+                    m_store.erase(oid);
+                }
+            }
+            if (existed)
+                m_rowChanges.push_back({&table, group.instance, RowChange::Kind::Destroyed});
+            continue;
+        }
+        const bool creating = status == CreateAndGo || status == CreateAndWait;
+        if (creating) {
+            for (const auto& [number, column] : table.declaredColumns()) {
+                if (table.rowStatusColumn() == number || !column.defaultValue)
+                    continue;
+                writeCell(table.cellOid(number, group.instance),
+                          MibObject{*column.defaultValue, column.access, column.constraint, {}});
+            }
+        }
+        for (const int i : group.bindings)
+            if (!group.statusBinding || i != *group.statusBinding)
+                writeValue(m_bindings[std::size_t(i)].oid, m_bindings[std::size_t(i)].value);
+
+        if (const auto statusColumn = table.rowStatusColumn()) {
+            const OidVector statusOid = table.cellOid(*statusColumn, group.instance);
+            std::int32_t newStatus = 0;
+            if (status == CreateAndGo || status == Active)
+                newStatus = Active;
+            else if (status == NotInService)
+                newStatus = NotInService;
+            else if (const MibObject* current = m_store.find(statusOid); current || creating)
+                newStatus = current ? current->value.asInteger() : NotReady;
+            // A row waiting for values moves on once it has them all.
+            if ((status == CreateAndWait || newStatus == NotReady))
+                newStatus = rowComplete({group.table, group.instance, {}, std::nullopt}) ? NotInService : NotReady;
+            if (newStatus != 0)
+                writeValue(statusOid, MibValue::integer(newStatus));
+        }
+        m_rowChanges.push_back({&table, group.instance, creating ? RowChange::Kind::Created : RowChange::Kind::Changed});
+    }
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        if (inRow[i])
+            continue;
+        writeValue(m_bindings[i].oid, m_bindings[i].value);
+        m_changedScalars.push_back(m_bindings[i].oid);
+    }
+}
+
+void SetTransaction::undo()
+{
+    for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) {
+        if (it->second)
+            m_store.put(it->first, *it->second);
+        else
+            m_store.erase(it->first);
+    }
+    m_undo.clear();
+    m_changedScalars.clear();
+    m_rowChanges.clear();
+}

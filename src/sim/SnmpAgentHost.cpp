@@ -1,0 +1,376 @@
+#include "sim/SnmpAgentHost.h"
+
+#include "sim/DeviceBehaviour.h"
+#include "sim/FaultInjector.h"
+#include "sim/MibStore.h"
+#include "sim/SetTransaction.h"
+#include "sim/SimOptions.h"
+
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+// The agent library's session of the listening transports; not in its
+// installed headers but part of its interface since 5.0.
+extern "C" netsnmp_session* main_session;
+
+struct SnmpAgentHost::PendingSet {
+    const void* request = nullptr; // the agent's record of the PDU being set
+    SetTransaction transaction;
+    std::vector<int> varbindIndex; // of each binding added, as the agent numbers them
+    bool validated = false;
+    bool failureReported = false;
+    std::optional<SetTransaction::Failure> failure;
+    bool committed = false;
+
+    PendingSet(MibStore& store, const void* pdu) : request(pdu), transaction(store) {}
+};
+
+namespace {
+
+const char* const AppName = "vrx-sim";
+SnmpAgentHost* g_host = nullptr;
+int (*g_originalRecv)(netsnmp_transport*, void*, int, void**, int*) = nullptr;
+
+int handlerCallback(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* info,
+                    netsnmp_request_info* requests)
+{
+    return g_host ? g_host->handleRequests(info, requests) : SNMP_ERR_GENERR;
+}
+
+int receiveWithFaults(netsnmp_transport* transport, void* buffer, int size, void** opaque, int* opaqueLength)
+{
+    const int length = g_originalRecv(transport, buffer, size, opaque, opaqueLength);
+    if (length <= 0 || !g_host || g_host->admitMessage())
+        return length;
+    // Dropped: report nothing received, as if the datagram were lost.
+    SNMP_FREE(*opaque);
+    *opaqueLength = 0;
+    errno = EAGAIN;
+    return -1;
+}
+
+void wakeUp(unsigned int, void*) {}
+
+OidVector toVector(const oid* name, std::size_t length)
+{
+    return OidVector(name, name + length);
+}
+
+std::vector<oid> toNetSnmp(const OidVector& oid)
+{
+    return std::vector<::oid>(oid.begin(), oid.end());
+}
+
+void putValue(netsnmp_variable_list* var, const MibValue& value)
+{
+    const auto type = u_char(value.type());
+    switch (value.type()) {
+    case MibType::Integer: {
+        const long number = value.asInteger();
+        snmp_set_var_typed_value(var, type, &number, sizeof number);
+        break;
+    }
+    case MibType::Counter32:
+    case MibType::Gauge32:
+    case MibType::TimeTicks: {
+        const u_long number = u_long(value.asUnsigned());
+        snmp_set_var_typed_value(var, type, &number, sizeof number);
+        break;
+    }
+    case MibType::Counter64: {
+        counter64 number;
+        number.high = u_long(value.asUnsigned() >> 32);
+        number.low = u_long(value.asUnsigned() & 0xFFFFFFFFull);
+        snmp_set_var_typed_value(var, type, &number, sizeof number);
+        break;
+    }
+    case MibType::ObjectId: {
+        const std::vector<oid> sub = toNetSnmp(value.oid());
+        snmp_set_var_typed_value(var, type, sub.data(), sub.size() * sizeof(oid));
+        break;
+    }
+    case MibType::IpAddress:
+    case MibType::OctetString:
+        snmp_set_var_typed_value(var, type, value.bytes().data(), value.bytes().size());
+        break;
+    }
+}
+
+std::optional<MibValue> takeValue(const netsnmp_variable_list* var)
+{
+    switch (var->type) {
+    case ASN_INTEGER:
+        return MibValue::integer(std::int32_t(*var->val.integer));
+    case ASN_COUNTER:
+    case ASN_GAUGE:
+    case ASN_TIMETICKS:
+        return MibValue::unsignedNumber(MibType(var->type), std::uint64_t(u_long(*var->val.integer)));
+    case ASN_COUNTER64:
+        return MibValue::unsignedNumber(MibType::Counter64, (std::uint64_t(var->val.counter64->high) << 32)
+                                                                | std::uint64_t(var->val.counter64->low & 0xFFFFFFFF));
+    case ASN_OBJECT_ID:
+        return MibValue::objectId(toVector(var->val.objid, var->val_len / sizeof(oid)));
+    case ASN_IPADDRESS:
+        if (var->val_len != 4)
+            return std::nullopt;
+        return MibValue::ipAddress(std::string(reinterpret_cast<const char*>(var->val.string), var->val_len));
+    case ASN_OCTET_STR:
+        return MibValue::octets(std::string(reinterpret_cast<const char*>(var->val.string), var->val_len));
+    default:
+        return std::nullopt;
+    }
+}
+
+// A password or other word inside a configuration line, quoted so that
+// blanks and quotes in it stay part of it.
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+void remember(const std::string& line)
+{
+    std::vector<char> buffer(line.begin(), line.end());
+    buffer.push_back('\0');
+    netsnmp_config_remember(buffer.data());
+}
+
+} // namespace
+
+SnmpAgentHost::SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults)
+    : m_store(store), m_behaviour(behaviour), m_faults(faults)
+{
+}
+
+SnmpAgentHost::~SnmpAgentHost()
+{
+    close();
+}
+
+bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir, std::string* error)
+{
+    g_host = this;
+    snmp_enable_stderrlog();
+    // Net-SNMP's debug output, for developers: VRX_SIM_DEBUG=vacm,usm,...
+    if (const char* tokens = std::getenv("VRX_SIM_DEBUG"); tokens && *tokens) {
+        debug_register_tokens(tokens);
+        snmp_set_do_debugging(1);
+    }
+
+    // Our own folder only: no system snmpd.conf, no MIB files, state kept apart.
+    const std::string persistDir = stateDir + "/persist";
+    setenv("MIBS", "", 1);
+    setenv("MIBDIRS", (stateDir + "/mibs").c_str(), 1);
+    setenv("SNMPCONFPATH", stateDir.c_str(), 1);
+    setenv("SNMP_PERSISTENT_DIR", persistDir.c_str(), 1);
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, stateDir.c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, persistDir.c_str());
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_AGENTX_MASTER, 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_DONT_LOG_TCPWRAPPERS_CONNECTS, 1);
+    const std::string endpoint = "udp:" + options.listenHost + ":" + std::to_string(options.listenPort);
+    netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, endpoint.c_str());
+
+    // Access: the read community reads, the write community and every USM
+    // user read and write (a user at no lower level than its own).
+    remember("rocommunity " + options.readCommunity);
+    remember("rwcommunity " + options.writeCommunity);
+    for (const SimUser& user : options.users) {
+        std::string line = "createUser " + user.name;
+        const char* level = "noauth";
+        if (!user.authProtocol.empty()) {
+            line += " " + user.authProtocol + " " + quoted(user.authPassword);
+            level = "auth";
+        }
+        if (!user.privProtocol.empty()) {
+            line += " " + user.privProtocol + " " + quoted(user.privPassword);
+            level = "priv";
+        }
+        remember(line);
+        remember("rwuser " + user.name + " " + level);
+    }
+
+    if (init_agent(AppName) != 0) {
+        *error = "the Net-SNMP agent library did not start";
+        return false;
+    }
+    // One registration per top arc of the store (1.3.6, 1.0.8802, ...): the
+    // library keeps placeholder handlers on the arcs above them, which end
+    // a get-next walk politely.
+    for (const OidVector& arc : m_store.topArcs(3)) {
+        const std::vector<oid> root = toNetSnmp(arc);
+        netsnmp_handler_registration* registration = netsnmp_create_handler_registration(
+            AppName, handlerCallback, root.data(), root.size(), HANDLER_CAN_RWRITE);
+        if (!registration || netsnmp_register_handler(registration) != MIB_REGISTERED_OK) {
+            *error = "cannot register " + MibOid::toString(arc) + " with the agent library";
+            return false;
+        }
+    }
+    init_snmp(AppName);
+    m_open = true;
+
+    // Users come from the command line on every start; the persistent
+    // file keeps only the engine's own state.
+    for (usmUser* user = usm_get_userList(); user; user = user->next)
+        user->userStorageType = ST_VOLATILE;
+
+    if (init_master_agent() != 0 || !main_session) {
+        *error = "cannot listen on " + endpoint + " (address in use or not available)";
+        return false;
+    }
+    if (netsnmp_transport* transport = snmp_sess_transport(snmp_sess_pointer(main_session))) {
+        g_originalRecv = transport->f_recv;
+        transport->f_recv = receiveWithFaults;
+    } else {
+        *error = "the agent has no transport on " + endpoint;
+        return false;
+    }
+    // Wake the loop regularly so a stop request is seen promptly.
+    snmp_alarm_register_hr(timeval{0, 200000}, SA_REPEAT, wakeUp, nullptr);
+    return true;
+}
+
+void SnmpAgentHost::run(const volatile std::sig_atomic_t* stop)
+{
+    while (!*stop)
+        agent_check_and_process(1);
+}
+
+void SnmpAgentHost::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_pendingSet.reset();
+    snmp_shutdown(AppName);
+    shutdown_agent();
+    g_host = nullptr;
+}
+
+bool SnmpAgentHost::admitMessage()
+{
+    if (!m_faults.admit())
+        return false;
+    if (const int delay = m_faults.delayMs(); delay > 0) {
+        timespec wait{delay / 1000, long(delay % 1000) * 1000000L};
+        while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        }
+    }
+    return true;
+}
+
+int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
+{
+    auto* info = static_cast<netsnmp_agent_request_info*>(requestInfo);
+    auto* requests = static_cast<netsnmp_request_info*>(requestList);
+
+    switch (info->mode) {
+    case MODE_GET:
+        for (netsnmp_request_info* request = requests; request; request = request->next) {
+            if (request->processed)
+                continue;
+            const OidVector name = toVector(request->requestvb->name, request->requestvb->name_length);
+            if (const MibObject* object = m_store.find(name))
+                putValue(request->requestvb, m_behaviour.valueOf(*object));
+            else
+                netsnmp_set_request_error(info, request,
+                                          m_store.knowsObjectOf(name) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
+        }
+        return SNMP_ERR_NOERROR;
+
+    case MODE_GETNEXT:
+        for (netsnmp_request_info* request = requests; request; request = request->next) {
+            if (request->processed)
+                continue;
+            const OidVector name = toVector(request->requestvb->name, request->requestvb->name_length);
+            const auto next = m_store.next(name, request->inclusive != 0);
+            // Nothing after it: the agent goes on and ends with endOfMibView.
+            if (next == m_store.end())
+                continue;
+            if (!m_faults.stuckGetNext()) {
+                const std::vector<oid> sub = toNetSnmp(next->first);
+                snmp_set_var_objid(request->requestvb, sub.data(), sub.size());
+            }
+            putValue(request->requestvb, m_behaviour.valueOf(next->second));
+        }
+        return SNMP_ERR_NOERROR;
+
+    case MODE_SET_RESERVE1:
+        if (!m_pendingSet || m_pendingSet->request != info->asp)
+            m_pendingSet = std::make_unique<PendingSet>(m_store, info->asp);
+        for (netsnmp_request_info* request = requests; request; request = request->next) {
+            if (request->processed)
+                continue;
+            const auto value = takeValue(request->requestvb);
+            if (!value) {
+                netsnmp_set_request_error(info, request, SNMP_ERR_WRONGTYPE);
+                return SNMP_ERR_NOERROR;
+            }
+            m_pendingSet->transaction.add(toVector(request->requestvb->name, request->requestvb->name_length),
+                                          *value);
+            m_pendingSet->varbindIndex.push_back(request->index);
+        }
+        return SNMP_ERR_NOERROR;
+
+    case MODE_SET_RESERVE2: {
+        if (!m_pendingSet)
+            return SNMP_ERR_NOERROR;
+        PendingSet& pending = *m_pendingSet;
+        if (!pending.validated) {
+            pending.failure = pending.transaction.validate();
+            pending.validated = true;
+        }
+        if (!pending.failure || pending.failureReported || !requests)
+            return SNMP_ERR_NOERROR;
+        // Blame the binding at fault; when it lies in another part of the
+        // tree the agent handed over separately, the first one here.
+        const int index = pending.varbindIndex[std::size_t(pending.failure->binding)];
+        netsnmp_request_info* blamed = requests;
+        for (netsnmp_request_info* request = requests; request; request = request->next)
+            if (request->index == index)
+                blamed = request;
+        netsnmp_set_request_error(info, blamed, int(pending.failure->status));
+        pending.failureReported = true;
+        return SNMP_ERR_NOERROR;
+    }
+
+    case MODE_SET_ACTION:
+        if (m_pendingSet && !m_pendingSet->committed) {
+            m_pendingSet->transaction.commit();
+            m_pendingSet->committed = true;
+        }
+        return SNMP_ERR_NOERROR;
+
+    case MODE_SET_COMMIT:
+        if (m_pendingSet) {
+            m_behaviour.afterCommit(m_pendingSet->transaction);
+            m_pendingSet.reset();
+        }
+        return SNMP_ERR_NOERROR;
+
+    case MODE_SET_UNDO:
+        if (m_pendingSet && m_pendingSet->committed)
+            m_pendingSet->transaction.undo();
+        m_pendingSet.reset();
+        return SNMP_ERR_NOERROR;
+
+    case MODE_SET_FREE:
+        m_pendingSet.reset();
+        return SNMP_ERR_NOERROR;
+
+    default:
+        return SNMP_ERR_GENERR;
+    }
+}

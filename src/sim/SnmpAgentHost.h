@@ -1,0 +1,43 @@
+#pragma once
+// The SNMP agent around the store, on Net-SNMP's agent library: one handler
+// answers get, get-next (and so get-bulk) and the set phases for the whole
+// tree; communities and USM users are configured in memory, so no secret is
+// written to disk; the transport is wrapped so that faults can drop or delay
+// requests before they are parsed.
+#include <csignal>
+#include <memory>
+#include <string>
+
+class DeviceBehaviour;
+class FaultInjector;
+class MibStore;
+class SimOptions;
+
+class SnmpAgentHost {
+public:
+    SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults);
+    ~SnmpAgentHost();
+    SnmpAgentHost(const SnmpAgentHost&) = delete;
+    SnmpAgentHost& operator=(const SnmpAgentHost&) = delete;
+
+    // Starts the agent with its state in stateDir; false with a message
+    // when it cannot (address in use, bad folder).
+    bool open(const SimOptions& options, const std::string& stateDir, std::string* error);
+    // Answers requests until *stop becomes non-zero (set by a signal).
+    void run(const volatile std::sig_atomic_t* stop);
+    // Saves the persistent state and releases Net-SNMP.
+    void close();
+
+    // Entry points of the C callbacks; not for other callers.
+    int handleRequests(void* requestInfo, void* requests);
+    bool admitMessage();
+
+private:
+    struct PendingSet;
+
+    MibStore& m_store;
+    DeviceBehaviour& m_behaviour;
+    FaultInjector& m_faults;
+    bool m_open = false;
+    std::unique_ptr<PendingSet> m_pendingSet;
+};

@@ -1,0 +1,227 @@
+# Device profile of the VRX-9000-S (18 ports) as vrx-sim serves it.
+#
+# Each line is one of (see src/sim/DeviceProfile.h for the full rules):
+#   OID TYPE ACCESS VALUE [CONSTRAINT...]            an object instance
+#   table ENTRY-OID INDEX [rowstatus=COLUMN]         a table and its index form
+#   column ENTRY-OID.N TYPE ACCESS DEFAULT [CONSTRAINT...]
+#                                                    a column; DEFAULT ('-': none)
+#                                                    fills rows created by a set
+# TYPE: integer gauge counter counter64 timeticks ipaddress oid string hex
+# ACCESS: ro rw rc;  VALUE "@name": computed by the device (uptime, LEDs, ...)
+# CONSTRAINT: range=LO..HI size=LO..HI enum=A,B,C
+# One {A..B} in the OID repeats the line; {} in later fields is the number,
+# {x} the number as two hexadecimal digits.
+#
+# Wiring of this unit: ports 1-8 have 1000M links, ports 9-10 100M links,
+# port 17 a 1000M copper link; ports 11-16 and 18 have no cable.
+
+# ---------------------------------------------------------------- tables
+table 1.3.6.1.2.1.2.2.1 int:1..18                       # ifEntry
+table 1.3.6.1.2.1.31.1.1.1 int:1..18                    # ifXEntry
+table 1.3.6.1.2.1.17.1.4.1 int:1..18                    # dot1dBasePortEntry
+table 1.3.6.1.2.1.17.2.15.1 int:1..18                   # dot1dStpPortEntry
+table 1.3.6.1.2.1.17.4.3.1 int:1..18                    # dot1dTpPortEntry
+table 1.3.6.1.2.1.17.7.1.2.2.1 int:1..4094,mac          # dot1qTpFdbEntry
+table 1.3.6.1.2.1.17.7.1.4.2.1 int,int:1..4094          # dot1qVlanCurrentEntry
+table 1.3.6.1.2.1.17.7.1.4.3.1 int:1..4094 rowstatus=5  # dot1qVlanStaticEntry
+table 1.3.6.1.2.1.17.7.1.4.5.1 int:1..18                # dot1qPortVlanEntry
+
+# ---------------------------------------------------------------- system
+1.3.6.1.2.1.1.1.0 string ro "VRX-9000-S 18-Port Gigabit Managed Switch"
+1.3.6.1.2.1.1.2.0 oid ro 1.3.6.1.4.1.32473.10.113.2
+1.3.6.1.2.1.1.3.0 timeticks ro @uptime
+1.3.6.1.2.1.1.4.0 string rw "" size=0..255
+1.3.6.1.2.1.1.5.0 string rw "VRX-9000-S" size=0..255
+1.3.6.1.2.1.1.6.0 string rw "" size=0..255
+1.3.6.1.2.1.1.7.0 integer ro 2
+
+# ---------------------------------------------------------------- interfaces
+1.3.6.1.2.1.2.1.0 integer ro 18
+1.3.6.1.2.1.2.2.1.1.{1..18} integer ro {}
+1.3.6.1.2.1.2.2.1.2.{1..18} string ro "VRX-9000-S Port {}"
+1.3.6.1.2.1.2.2.1.3.{1..18} integer ro 6
+1.3.6.1.2.1.2.2.1.4.{1..18} integer ro 1518
+1.3.6.1.2.1.2.2.1.5.{1..8} gauge ro 1000000000
+1.3.6.1.2.1.2.2.1.5.{9..10} gauge ro 100000000
+1.3.6.1.2.1.2.2.1.5.{11..16} gauge ro 0
+1.3.6.1.2.1.2.2.1.5.17 gauge ro 1000000000
+1.3.6.1.2.1.2.2.1.5.18 gauge ro 0
+1.3.6.1.2.1.2.2.1.6.{1..18} hex ro 00:1A:2B:3C:4D:{x}
+1.3.6.1.2.1.2.2.1.7.{1..18} integer rw 1 enum=1,2,3
+1.3.6.1.2.1.2.2.1.8.{1..10} integer ro 1
+1.3.6.1.2.1.2.2.1.8.{11..16} integer ro 2
+1.3.6.1.2.1.2.2.1.8.17 integer ro 1
+1.3.6.1.2.1.2.2.1.8.18 integer ro 2
+1.3.6.1.2.1.2.2.1.9.{1..18} timeticks ro 0
+1.3.6.1.2.1.2.2.1.10.{1..10} counter ro 3{}8472910
+1.3.6.1.2.1.2.2.1.10.{11..16} counter ro 0
+1.3.6.1.2.1.2.2.1.10.17 counter ro 918273645
+1.3.6.1.2.1.2.2.1.10.18 counter ro 0
+1.3.6.1.2.1.2.2.1.11.{1..10} counter ro 2{}84731
+1.3.6.1.2.1.2.2.1.11.{11..16} counter ro 0
+1.3.6.1.2.1.2.2.1.11.17 counter ro 1827364
+1.3.6.1.2.1.2.2.1.11.18 counter ro 0
+1.3.6.1.2.1.2.2.1.12.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.13.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.14.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.15.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.16.{1..10} counter ro 1{}6381027
+1.3.6.1.2.1.2.2.1.16.{11..16} counter ro 0
+1.3.6.1.2.1.2.2.1.16.17 counter ro 726354819
+1.3.6.1.2.1.2.2.1.16.18 counter ro 0
+1.3.6.1.2.1.2.2.1.17.{1..10} counter ro 1{}92837
+1.3.6.1.2.1.2.2.1.17.{11..16} counter ro 0
+1.3.6.1.2.1.2.2.1.17.17 counter ro 1526374
+1.3.6.1.2.1.2.2.1.17.18 counter ro 0
+1.3.6.1.2.1.2.2.1.18.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.19.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.20.{1..18} counter ro 0
+1.3.6.1.2.1.2.2.1.21.{1..18} gauge ro 0
+1.3.6.1.2.1.2.2.1.22.{1..18} oid ro 0.0
+
+# ifXTable
+1.3.6.1.2.1.31.1.1.1.1.{1..18} string ro "Port{}"
+1.3.6.1.2.1.31.1.1.1.2.{1..18} counter ro 0
+1.3.6.1.2.1.31.1.1.1.3.{1..18} counter ro 0
+1.3.6.1.2.1.31.1.1.1.4.{1..18} counter ro 0
+1.3.6.1.2.1.31.1.1.1.5.{1..18} counter ro 0
+1.3.6.1.2.1.31.1.1.1.6.{1..10} counter64 ro 4{}3829104811
+1.3.6.1.2.1.31.1.1.1.6.{11..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.7.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.8.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.9.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.10.{1..10} counter64 ro 2{}1938475521
+1.3.6.1.2.1.31.1.1.1.10.{11..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.11.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.12.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.13.{1..18} counter64 ro 0
+1.3.6.1.2.1.31.1.1.1.14.{1..18} integer rw 1 enum=1,2
+1.3.6.1.2.1.31.1.1.1.15.{1..8} gauge ro 1000
+1.3.6.1.2.1.31.1.1.1.15.{9..10} gauge ro 100
+1.3.6.1.2.1.31.1.1.1.15.{11..16} gauge ro 0
+1.3.6.1.2.1.31.1.1.1.15.17 gauge ro 1000
+1.3.6.1.2.1.31.1.1.1.15.18 gauge ro 0
+1.3.6.1.2.1.31.1.1.1.16.{1..18} integer rw 2 enum=1,2
+1.3.6.1.2.1.31.1.1.1.17.{1..18} integer ro 1
+1.3.6.1.2.1.31.1.1.1.18.{1..18} string rw "" size=0..64
+1.3.6.1.2.1.31.1.1.1.19.{1..18} timeticks ro 0
+
+# ---------------------------------------------------------------- bridge
+1.3.6.1.2.1.17.1.1.0 hex ro 00:1A:2B:3C:4D:00
+1.3.6.1.2.1.17.1.2.0 integer ro 18
+1.3.6.1.2.1.17.1.3.0 integer ro 2
+1.3.6.1.2.1.17.1.4.1.1.{1..18} integer ro {}
+1.3.6.1.2.1.17.1.4.1.2.{1..18} integer ro {}
+1.3.6.1.2.1.17.1.4.1.3.{1..18} oid ro 0.0
+1.3.6.1.2.1.17.1.4.1.4.{1..18} counter ro 0
+1.3.6.1.2.1.17.1.4.1.5.{1..18} counter ro 0
+
+# Spanning tree: this unit is the root bridge.
+1.3.6.1.2.1.17.2.1.0 integer ro 3
+1.3.6.1.2.1.17.2.2.0 integer rw 32768 range=0..61440
+1.3.6.1.2.1.17.2.3.0 timeticks ro @uptime
+1.3.6.1.2.1.17.2.4.0 counter ro 1
+1.3.6.1.2.1.17.2.5.0 hex ro 80:00:00:1A:2B:3C:4D:00
+1.3.6.1.2.1.17.2.6.0 integer ro 0
+1.3.6.1.2.1.17.2.7.0 integer ro 0
+1.3.6.1.2.1.17.2.8.0 integer ro 2000
+1.3.6.1.2.1.17.2.9.0 integer ro 200
+1.3.6.1.2.1.17.2.10.0 integer ro 100
+1.3.6.1.2.1.17.2.11.0 integer ro 1500
+1.3.6.1.2.1.17.2.12.0 integer rw 2000 range=600..4000
+1.3.6.1.2.1.17.2.13.0 integer rw 200 range=100..1000
+1.3.6.1.2.1.17.2.14.0 integer rw 1500 range=400..3000
+1.3.6.1.2.1.17.2.15.1.1.{1..18} integer ro {}
+1.3.6.1.2.1.17.2.15.1.2.{1..18} integer rw 128 range=0..255
+1.3.6.1.2.1.17.2.15.1.3.{1..10} integer ro 5
+1.3.6.1.2.1.17.2.15.1.3.{11..16} integer ro 1
+1.3.6.1.2.1.17.2.15.1.3.17 integer ro 5
+1.3.6.1.2.1.17.2.15.1.3.18 integer ro 1
+1.3.6.1.2.1.17.2.15.1.4.{1..18} integer rw 1 enum=1,2
+1.3.6.1.2.1.17.2.15.1.5.{1..8} integer rw 20000 range=1..200000000
+1.3.6.1.2.1.17.2.15.1.5.{9..10} integer rw 200000 range=1..200000000
+1.3.6.1.2.1.17.2.15.1.5.{11..18} integer rw 20000 range=1..200000000
+1.3.6.1.2.1.17.2.15.1.6.{1..18} hex ro 80:00:00:1A:2B:3C:4D:00
+1.3.6.1.2.1.17.2.15.1.7.{1..18} integer ro 0
+1.3.6.1.2.1.17.2.15.1.8.{1..18} hex ro 80:00:00:1A:2B:3C:4D:00
+1.3.6.1.2.1.17.2.15.1.9.{1..18} hex ro 80:{x}
+1.3.6.1.2.1.17.2.15.1.10.{1..18} counter ro 1
+
+# Transparent bridging.
+1.3.6.1.2.1.17.4.1.0 counter ro 0
+1.3.6.1.2.1.17.4.2.0 integer rw 300 range=10..1000000
+1.3.6.1.2.1.17.4.3.1.1.{1..18} integer ro {}
+1.3.6.1.2.1.17.4.3.1.2.{1..18} integer ro 1500
+1.3.6.1.2.1.17.4.3.1.3.{1..18} counter ro 0
+1.3.6.1.2.1.17.4.3.1.4.{1..18} counter ro 0
+1.3.6.1.2.1.17.4.3.1.5.{1..18} counter ro 0
+
+# ---------------------------------------------------------------- 802.1Q
+1.3.6.1.2.1.17.7.1.1.1.0 integer ro 1
+1.3.6.1.2.1.17.7.1.1.2.0 integer ro 4094
+1.3.6.1.2.1.17.7.1.1.3.0 gauge ro 256
+1.3.6.1.2.1.17.7.1.1.4.0 gauge ro @vlan-count
+1.3.6.1.2.1.17.7.1.1.5.0 integer rw 2 enum=1,2
+
+# Unicast forwarding table; vrx-sim --fdb-entries fills the rows.
+column 1.3.6.1.2.1.17.7.1.2.2.1.2 integer ro -
+column 1.3.6.1.2.1.17.7.1.2.2.1.3 integer ro -
+
+1.3.6.1.2.1.17.7.1.4.1.0 counter ro 0
+
+# Current VLANs: the device keeps them equal to the active static VLANs.
+column 1.3.6.1.2.1.17.7.1.4.2.1.2 gauge ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.3 hex ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.4 hex ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.5 integer ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.6 timeticks ro -
+
+# Static VLANs; port lists have 8 octets (64 ports), the first 18 bits used.
+column 1.3.6.1.2.1.17.7.1.4.3.1.1 string rc "" size=0..32
+column 1.3.6.1.2.1.17.7.1.4.3.1.2 hex rc 00:00:00:00:00:00:00:00 size=0..8
+column 1.3.6.1.2.1.17.7.1.4.3.1.3 hex rc 00:00:00:00:00:00:00:00 size=0..8
+column 1.3.6.1.2.1.17.7.1.4.3.1.4 hex rc 00:00:00:00:00:00:00:00 size=0..8
+column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
+1.3.6.1.2.1.17.7.1.4.3.1.1.1 string rc "default"
+1.3.6.1.2.1.17.7.1.4.3.1.2.1 hex rc FF:FF:C0:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.3.1 hex rc 00:00:00:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.4.1 hex rc FF:FF:C0:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.5.1 integer rc 1
+1.3.6.1.2.1.17.7.1.4.3.1.1.100 string rc "servers"
+1.3.6.1.2.1.17.7.1.4.3.1.2.100 hex rc C0:00:80:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.3.100 hex rc 00:00:00:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.4.100 hex rc 00:00:00:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.4.3.1.5.100 integer rc 1
+1.3.6.1.2.1.17.7.1.4.4.0 integer ro @next-free-vlan
+
+# Per-port VLAN settings.
+1.3.6.1.2.1.17.7.1.4.5.1.1.{1..18} gauge rw 1 range=1..4094
+1.3.6.1.2.1.17.7.1.4.5.1.2.{1..18} integer rw 1 enum=1,2
+1.3.6.1.2.1.17.7.1.4.5.1.3.{1..18} integer rw 2 enum=1,2
+1.3.6.1.2.1.17.7.1.4.5.1.4.{1..18} integer rw 2 enum=1,2
+1.3.6.1.2.1.17.7.1.4.5.1.5.{1..18} counter ro 0
+1.3.6.1.2.1.17.7.1.4.5.1.6.{1..18} hex ro 00:00:00:00:00:00
+
+# ---------------------------------------------------------------- 802.1X
+# Authentication control: 1 enabled, 2 disabled.
+1.0.8802.1.1.1.1.1.1.0 integer rw 2 enum=1,2
+
+# ---------------------------------------------------------------- vendor
+# Front panel LEDs: power, console, then a status and a code octet per port.
+1.3.6.1.4.1.32473.11.113.1.2.2.1.1.5.0 hex ro @front-panel-leds
+# RMON state: 2 disabled, 3 enabled.
+1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0 integer rw 3 enum=2,3
+# Alarm on link change: 1 other, 2 disabled, 3 enabled.
+1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0 integer rw 3 enum=2,3
+# Agent information: protocol snmp-ip, console not in use, last file
+# transfer complete, dual image supported, serial number.
+1.3.6.1.4.1.32473.12.1.1.1.0 integer ro 2
+1.3.6.1.4.1.32473.12.1.1.3.0 integer ro 3
+1.3.6.1.4.1.32473.12.1.1.5.0 integer ro 7
+1.3.6.1.4.1.32473.12.1.1.6.1.0 integer ro 7
+1.3.6.1.4.1.32473.12.1.1.6.2.0 integer ro 9
+1.3.6.1.4.1.32473.12.1.1.6.3.0 integer ro 8
+1.3.6.1.4.1.32473.12.1.1.7.0 integer ro 1
+1.3.6.1.4.1.32473.12.1.1.12.0 string ro "QV90S1A2B3C4D"
+# Spanning-tree version: 0 stp, 1 rstp, 2 mstp.
+1.3.6.1.4.1.32473.12.15.1.2.0 integer rw 1 enum=0,1,2
