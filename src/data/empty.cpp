@@ -1,1 +1,0 @@
-// Placeholder so the data library exists before its tables do.
