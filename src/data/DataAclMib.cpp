@@ -86,6 +86,7 @@ const NmSNMPVarDescriptor aclPacketContentMaskPacketContentOffsets[] = {
 };
 
 // "ACL" > "Packet Content Rule" > "Offsets Table", under 1.3.6.1.4.1.32473.12.9.3.10.2.1
+// The third index column is also requested as a readable column.
 const NmSNMPVarDescriptor aclPacketContentRuleOffsetsTable[] = {
     {"1.3.6.1.4.1.32473.12.9.3.10.2.1.1", "Profile ID", NmSyntax::Integer, NmVarFlag::Index},
     {"1.3.6.1.4.1.32473.12.9.3.10.2.1.2", "Access ID", NmSyntax::Integer, NmVarFlag::Index},

@@ -175,6 +175,8 @@ const NmSNMPVarDescriptor radiusRadiusCommand[] = {
 };
 
 // "RADIUS Management" > "RADIUS Server Table", under 1.3.6.1.4.1.32473.12.3.2.4.1
+// "Key" carries the index flag although the table has one index column:
+// the list neither requests nor writes it, and the column stays empty.
 const NmSNMPVarDescriptor radiusRadiusServerTable[] = {
     {"1.3.6.1.4.1.32473.12.3.2.4.1.1", "Index", NmSyntax::Integer, NmVarFlag::Index, &radiusRadiusServerTableOption0},
     {"1.3.6.1.4.1.32473.12.3.2.4.1.2", "IP Address", NmSyntax::IpAddress, NmVarFlag::Readable},

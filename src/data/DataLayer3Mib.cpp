@@ -61,6 +61,7 @@ const NmSNMPVarDescriptor ipv6NeighborCacheDeleteSettings[] = {
 };
 
 // "IPv6 Management" > "Neighbor Cache Table", under 1.3.6.1.4.1.32473.12.26.4.1.1
+// The third index column is also requested as a readable column.
 const NmSNMPVarDescriptor ipv6NeighborCacheTable[] = {
     {"1.3.6.1.4.1.32473.12.26.4.1.1.1", "IPv6 Address", NmSyntax::Ipv6Address, NmVarFlag::Index},
     {"1.3.6.1.4.1.32473.12.26.4.1.1.2", "MAC Address", NmSyntax::MacAddress, NmVarFlag::Index},

@@ -107,6 +107,7 @@ const NmSNMPVarDescriptor igmpSnoopingQueryInformation[] = {
 };
 
 // "IGMP Snooping" > "Host Table", under 1.3.6.1.4.1.32473.11.113.1.2.2.7.13.1
+// The fourth index column is also requested as a readable column.
 const NmSNMPVarDescriptor igmpSnoopingHostTable[] = {
     {"1.3.6.1.4.1.32473.11.113.1.2.2.7.13.1.1", "Vid", NmSyntax::Integer, NmVarFlag::Index},
     {"1.3.6.1.4.1.32473.11.113.1.2.2.7.13.1.2", "Host Group", NmSyntax::IpAddress, NmVarFlag::Index},

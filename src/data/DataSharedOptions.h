@@ -5,11 +5,11 @@
 
 namespace DataSharedOptions {
 
-// enabled(1), disabled(2): 1 "enabled", 2 "disabled"
+// 1 "enabled", 2 "disabled"
 extern const NmOptionList enabledDisabled;
 // TruthValue: 1 "true", 2 "false"
 extern const NmOptionList trueFalse;
-// disabled(2), enabled(3): 2 "disabled", 3 "enabled"
+// 2 "disabled", 3 "enabled"
 extern const NmOptionList disabledEnabledFrom2;
 // RowStatus: 1 "active", 2 "notInService", 3 "notReady", 4 "createAndGo", 5 "createAndWait", 6 "destroy"
 extern const NmOptionList rowStatus;
@@ -21,15 +21,15 @@ extern const NmOptionList storageType;
 extern const NmOptionList otherStart;
 // authentication server protocols: 1 "tacacs", 2 "xtacacs", 3 "tacacs-plus", 4 "RADIUS", 5 "none", 6 "other"
 extern const NmOptionList serverProtocol;
-// disabled(1), enabled(2): 1 "disabled", 2 "enabled"
+// 1 "disabled", 2 "enabled"
 extern const NmOptionList disabledEnabled;
-// other(1), disabled(2), enabled(3): 1 "other", 2 "disabled", 3 "enabled"
+// 1 "other", 2 "disabled", 3 "enabled"
 extern const NmOptionList otherDisabledEnabled;
 // cable diagnostics pair status: 0 "ok", 1 "open", 2 "short", 3 "open-short", 4 "crosstalk", 5 "unknown", 6 "count", 7 "no-cable", 8 "other"
 extern const NmOptionList cablePairStatus;
-// enable(1), disable(2): 1 "enable", 2 "disable"
+// 1 "enable", 2 "disable"
 extern const NmOptionList enableDisable;
-// other(1), enabled(2), disabled(3): 1 "other", 2 "enabled", 3 "disabled"
+// 1 "other", 2 "enabled", 3 "disabled"
 extern const NmOptionList otherEnabledDisabled;
 // what a save stores: 1 "other", 2 "cfg-id1", 3 "cfg-id2", 4 "log", 5 "all"
 extern const NmOptionList saveTarget;

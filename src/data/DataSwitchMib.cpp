@@ -109,6 +109,7 @@ const NmSNMPVarDescriptor portPortInformationTable[] = {
 };
 
 // "Port Management" > "Port Control Table", under 1.3.6.1.4.1.32473.11.113.1.2.2.2.2.1
+// Both index columns are also requested as readable columns.
 const NmSNMPVarDescriptor portPortControlTable[] = {
     {"1.3.6.1.4.1.32473.11.113.1.2.2.2.2.1.1", "Port Index", NmSyntax::Integer, NmVarFlag::Readable},
     {"1.3.6.1.4.1.32473.11.113.1.2.2.2.2.1.2", "Medium Type", NmSyntax::Integer, NmVarFlag::Readable, &portPortControlTableOption1},
