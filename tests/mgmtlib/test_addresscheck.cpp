@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failure output for texts (internal linkage: other test files may have their own).
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 
