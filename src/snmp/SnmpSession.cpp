@@ -1011,17 +1011,18 @@ void SnmpSession::setLocalEngine(const QByteArray& engineId, std::uint32_t boots
 
 int SnmpSession::addUser(const SnmpUser& user)
 {
+    // A user with a protocol Net-SNMP cannot do is kept all the same: every
+    // operation with it then answers with that USM error.
     AuthChoice choice;
+    int status = SnmpStatus::Success;
     if (!authProtocolFor(user.authProtocol, choice))
-        return SnmpStatus::UsmUnsupportedAuthProtocol;
-    if (!privProtocolFor(user.privProtocol, choice))
-        return SnmpStatus::UsmUnsupportedPrivProtocol;
+        status = SnmpStatus::UsmUnsupportedAuthProtocol;
+    else if (!privProtocolFor(user.privProtocol, choice))
+        status = SnmpStatus::UsmUnsupportedPrivProtocol;
     const auto found = d->users.constFind(user.name);
     if (found != d->users.constEnd() && *found == user)
-        return SnmpStatus::Success;
+        return status;
     d->users.insert(user.name, user);
-    if (found == d->users.constEnd() && !d->open)
-        return SnmpStatus::Success;
     // The library keeps one key set per engine and user name and never
     // replaces keys it has: forget the old ones, and the sessions made with
     // them once they are idle.
@@ -1035,21 +1036,20 @@ int SnmpSession::addUser(const SnmpUser& user)
             entry = next;
         }
     }
+    // Sessions made for the old user are never picked again (their key no
+    // longer matches) and close once idle.
+    std::vector<QByteArray> retire;
     for (auto& [key, transport] : d->transports)
-        if (transport->version == SNMP_VERSION_3 && transport->userName == user.name)
-            transport->retired = true;
-    // Retired sessions must not be picked for new requests.
-    for (auto it = d->transports.begin(); it != d->transports.end();) {
-        if (it->second->retired) {
-            auto node = d->transports.extract(it++);
-            node.key() = "retired:" + QByteArray::number(++d->useCounter);
-            node.mapped()->key = node.key();
-            d->transports.insert(std::move(node));
-        } else {
-            ++it;
-        }
+        if (transport->version == SNMP_VERSION_3 && transport->userName == user.name && !transport->retired)
+            retire.push_back(key);
+    for (const QByteArray& key : retire) {
+        auto node = d->transports.extract(key);
+        node.mapped()->retired = true;
+        node.key() = "retired:" + QByteArray::number(++d->useCounter);
+        node.mapped()->key = node.key();
+        d->transports.insert(std::move(node));
     }
-    return SnmpStatus::Success;
+    return status;
 }
 
 const SnmpUser* SnmpSession::user(const QByteArray& name) const
