@@ -1,6 +1,7 @@
 #pragma once
 // Option lists that many descriptor tables share. Each is one object that the
-// tables point at; all compare names without regard to case.
+// tables point at; all compare names without regard to case. They are built
+// when the program loads, so no other object's static initialiser may use them.
 #include "mgmtlib/NmOptionList.h"
 
 namespace DataSharedOptions {

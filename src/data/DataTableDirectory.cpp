@@ -247,6 +247,15 @@ std::span<const DataTableInfo> DataTableDirectory::tables()
     return tableList;
 }
 
+const DataTableInfo* DataTableDirectory::find(const NmSNMPVarDescriptor* table)
+{
+    for (const DataTableInfo& info : tableList) {
+        if (info.table == table)
+            return &info;
+    }
+    return nullptr;
+}
+
 int DataTableDirectory::descriptorCount(const NmSNMPVarDescriptor* table)
 {
     int n = 0;

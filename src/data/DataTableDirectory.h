@@ -16,6 +16,8 @@ class DataTableDirectory {
 public:
     // In group order, each group's tables in menu order.
     static std::span<const DataTableInfo> tables();
+    // The entry of a table; null for a table that is not listed.
+    static const DataTableInfo* find(const NmSNMPVarDescriptor* table);
     // Number of records before the one whose OID is null.
     static int descriptorCount(const NmSNMPVarDescriptor* table);
 };
