@@ -371,8 +371,7 @@ private:
             if (column && object.constraint.empty())
                 object.constraint = column->constraint;
         } else {
-            for (OidVector prefix = oid; prefix.size() > 1;) {
-                prefix.pop_back();
+            for (OidVector prefix = oid; !prefix.empty(); prefix.pop_back()) {
                 if (m_store.table(prefix))
                     fail("object " + tokens[0].text + " lies in a table but names no column and row");
             }

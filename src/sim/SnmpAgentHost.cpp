@@ -173,7 +173,10 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
     const std::string persistDir = stateDir + "/persist";
     setenv("MIBS", "", 1);
     setenv("MIBDIRS", (stateDir + "/mibs").c_str(), 1);
-    setenv("SNMPCONFPATH", stateDir.c_str(), 1);
+    // A search path from the environment would replace ours and hide the
+    // persistent folder.
+    unsetenv("SNMPCONFPATH");
+    unsetenv("SNMP_PERSISTENT_FILE");
     setenv("SNMP_PERSISTENT_DIR", persistDir.c_str(), 1);
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, stateDir.c_str());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, persistDir.c_str());

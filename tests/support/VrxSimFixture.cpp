@@ -1,0 +1,108 @@
+#include "support/VrxSimFixture.h"
+
+#include "support/FreePort.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+const QString ListeningLine = QStringLiteral("vrx-sim: listening on");
+}
+
+VrxSimFixture::VrxSimFixture(QStringList extraArguments) : m_extraArguments(std::move(extraArguments))
+{
+    m_process.setWorkingDirectory(m_dir.path());
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+VrxSimFixture::~VrxSimFixture()
+{
+    stop();
+}
+
+QString VrxSimFixture::binary()
+{
+    return QStringLiteral(VRX_BINARY_DIR "/bin/vrx-sim");
+}
+
+QString VrxSimFixture::defaultProfile()
+{
+    return QStringLiteral(VRX_BINARY_DIR "/bin/profiles/vrx-9000-s.profile");
+}
+
+QString VrxSimFixture::agent() const
+{
+    return QStringLiteral("udp:127.0.0.1:%1").arg(m_port);
+}
+
+QString VrxSimFixture::stateDir() const
+{
+    return m_dir.path() + QStringLiteral("/state");
+}
+
+bool VrxSimFixture::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+void VrxSimFixture::collectOutput()
+{
+    m_output += QString::fromLocal8Bit(m_process.readAll());
+}
+
+QString VrxSimFixture::output()
+{
+    collectOutput();
+    return m_output;
+}
+
+bool VrxSimFixture::start(int timeoutMs)
+{
+    // The free port may be taken between the check and the bind: try again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(timeoutMs))
+            return true;
+        if (!output().contains(QStringLiteral("cannot listen")))
+            return false;
+    }
+    return false;
+}
+
+bool VrxSimFixture::startOnce(int timeoutMs)
+{
+    stop();
+    m_port = freeLoopbackUdpPort();
+    QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                             QStringLiteral("--state-dir"), stateDir()};
+    arguments += m_extraArguments;
+    m_process.start(binary(), arguments);
+    if (!m_process.waitForStarted(5000)) {
+        m_output += QStringLiteral("cannot start %1: %2\n").arg(binary(), m_process.errorString());
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        collectOutput();
+        if (m_output.contains(ListeningLine))
+            return true;
+        if (!isRunning())
+            return false;
+        m_process.waitForReadyRead(100);
+    }
+    return false;
+}
+
+bool VrxSimFixture::stop()
+{
+    if (!isRunning())
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    m_process.terminate();
+    const bool ended = m_process.waitForFinished(5000);
+    if (!ended) {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    collectOutput();
+    return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
