@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Access control lists, CPU interface filtering and time ranges.
+// Descriptor tables of the generated windows. Access control lists, CPU interface filtering and
+// time ranges.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

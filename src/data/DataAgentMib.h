@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Agent information, management, utilisation, images, console, ARP/FDB clearing, trusted hosts and saving the configuration.
+// Descriptor tables of the generated windows. Agent information, management, utilisation, images,
+// console, ARP/FDB clearing, trusted hosts and saving the configuration.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: The standard bridge MIBs: 802.1D base, 802.1p priorities and 802.1Q forwarding.
+// Descriptor tables of the generated windows. The standard bridge MIBs: 802.1D base, 802.1p
+// priorities and 802.1Q forwarding.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

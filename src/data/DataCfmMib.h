@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Connectivity fault management: the switch's global and port states and the 802.1ag tables.
+// Descriptor tables of the generated windows. Connectivity fault management: the switch's global
+// and port states and the 802.1ag tables.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Remote ping and trace-route operations of the standard DISMAN MIBs.
+// Descriptor tables of the generated windows. Remote ping and trace-route operations of the
+// standard DISMAN MIBs.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Port-based and MAC-based 802.1X authentication and the RADIUS client.
+// Descriptor tables of the generated windows. Port-based and MAC-based 802.1X authentication and
+// the RADIUS client.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Descriptor tables of the generated windows: Ethernet link OAM of the standard 802.3 OAM MIB.
+// Descriptor tables of the generated windows. Ethernet link OAM of the standard 802.3 OAM MIB.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Loopback detection, BPDU tunnelling and protection, ERPS rings and PPPoE circuit ID insertion.
+// Descriptor tables of the generated windows. Loopback detection, BPDU tunnelling and protection,
+// ERPS rings and PPPoE circuit ID insertion.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

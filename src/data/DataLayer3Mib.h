@@ -1,5 +1,5 @@
 #pragma once
-// Descriptor tables of the generated windows: IP interfaces, IPv6 neighbours and DHCP relay.
+// Descriptor tables of the generated windows. IP interfaces, IPv6 neighbours and DHCP relay.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Descriptor tables of the generated windows: 802.3ad link aggregation.
+// Descriptor tables of the generated windows. 802.3ad link aggregation.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Descriptor tables of the generated windows: LLDP with its 802.1 and 802.3 extensions.
+// Descriptor tables of the generated windows. LLDP with its 802.1 and 802.3 extensions.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

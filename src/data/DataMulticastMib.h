@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Multicast filter profiles, IGMP snooping and MLD snooping.
+// Descriptor tables of the generated windows. Multicast filter profiles, IGMP snooping and MLD
+// snooping.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Access authentication control, SSH, safeguard engine, IP-MAC binding, DoS prevention, MAC-based access and DHCP server screening.
+// Descriptor tables of the generated windows. Access authentication control, SSH, safeguard
+// engine, IP-MAC binding, DoS prevention, MAC-based access and DHCP server screening.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Single IP management: commander settings, candidates, group members and neighbours.
+// Descriptor tables of the generated windows. Single IP management: commander settings,
+// candidates, group members and neighbours.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: The SNMPv3 framework MIBs: engine, dispatcher, targets, USM, VACM, notifications and communities.
+// Descriptor tables of the generated windows. The SNMPv3 framework MIBs: engine, dispatcher,
+// targets, USM, VACM, notifications and communities.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Multiple spanning tree configuration, instances and ports.
+// Descriptor tables of the generated windows. Multiple spanning tree configuration, instances and
+// ports.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

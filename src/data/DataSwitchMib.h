@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: The switch's own layer 2 objects: device settings, RMON state, ports, QoS, CoS and packet storm control.
+// Descriptor tables of the generated windows. The switch's own layer 2 objects: device settings,
+// RMON state, ports, QoS, CoS and packet storm control.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

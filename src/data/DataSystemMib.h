@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: System time, system log, SMTP mail and cable diagnostics.
+// Descriptor tables of the generated windows. System time, system log, SMTP mail and cable
+// diagnostics.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Descriptor tables of the generated windows: Protocol and MAC-based VLANs, QinQ, PVID auto assignment and VLAN advertisement.
+// Descriptor tables of the generated windows. Protocol and MAC-based VLANs, QinQ, PVID auto
+// assignment and VLAN advertisement.
 // Each table is ended by a record whose OID is null; index columns come first.
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 
