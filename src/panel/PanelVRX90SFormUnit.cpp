@@ -1,5 +1,10 @@
 #include "panel/PanelVRX90SFormUnit.h"
 
+#include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPLedColorMapList.h"
+#include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmSNMPRequest2Leds.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "panel/FrontPanelArtwork.h"
 
 #include <QFrame>
@@ -7,6 +12,23 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QTimer>
+
+namespace {
+
+const NmSNMPVarDescriptor LedStatusTable[] = {
+    {TPanelVRX90SForm::LedStatusOid, "Deve Info Front Panel Led Status", NmSyntax::OctetString, NmVarFlag::Readable},
+    {}};
+
+// The LED variable, instance "0", as the list of a binding's request.
+void useLedVariable(NmSNMPVarList& list)
+{
+    list = NmSNMPVarList(LedStatusTable, NmSNMPVarList::SingleInstance, 0);
+    list.setInstanceSuffix(QStringLiteral("0"));
+}
+
+} // namespace
+
+const char* const TPanelVRX90SForm::LedStatusOid = "1.3.6.1.4.1.32473.11.113.1.2.2.1.1.5";
 
 TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
 {
@@ -48,9 +70,86 @@ TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5000);
+    connect(Timer1, &QTimer::timeout, this, &TPanelVRX90SForm::Timer1Timer);
 }
 
-TPanelVRX90SForm::~TPanelVRX90SForm() = default;
+TPanelVRX90SForm::~TPanelVRX90SForm()
+{
+    releaseLedBinding();
+    if (m_label)
+        m_label->Request.active = false;
+}
+
+void TPanelVRX90SForm::showError(const QString& text)
+{
+    if (m_statusPanel)
+        m_statusPanel->setText(text);
+}
+
+void TPanelVRX90SForm::FormCreate()
+{
+    try {
+        m_label = std::make_unique<NmSNMPRequest2Edits>(this);
+        m_label->Asynchronous = false;
+        useLedVariable(m_label->Request.varList);
+        m_label->BindControl(0, portspeedled);
+        m_label->Get();
+
+        m_leds = std::make_unique<NmSNMPRequest2Leds>(this);
+        m_leds->Asynchronous = true;
+        useLedVariable(m_leds->Request.varList);
+        m_leds->SetByteMode(2, 2);
+        const auto& system = NmSNMPLedColorMapList::systemMap();
+        const auto& ports = NmSNMPLedColorMapList::portMap();
+        const auto& combo = NmSNMPLedColorMapList::comboPortMap();
+        using Kind = NmSNMPRequest2Leds::ShapeKind;
+        m_leds->AddLedRow(0, QStringLiteral("0"), system, PowerLedPanel, 1, 10, Kind::Rectangle, 5, 5);
+        m_leds->AddLedRow(0, QStringLiteral("1"), system, ConsoleLedPanel, 1, 10, Kind::Rectangle, 5, 5);
+        m_leds->AddLedRow(0, QStringLiteral("2"), ports, PortLedPanel[1], 0, 6, Kind::Rectangle, 8, 8);
+        for (int port = 2; port <= 16; ++port)
+            m_leds->AddLedRow(0, QString::number(2 * port), ports, PortLedPanel[port], 1, 6, Kind::Rectangle, 6, 8);
+        m_leds->AddLedRow(0, QStringLiteral("34"), combo, Port17LedPanelT, 1, 6, Kind::Rectangle, 6, 8);
+        m_leds->AddLedRow(0, QStringLiteral("38"), combo, Port18LedPanelT, 1, 6, Kind::Rectangle, 6, 8);
+        m_leds->AddLedRow(0, QStringLiteral("36"), combo, Port17LedPanelF, 1, 10, Kind::Rectangle, 6, 8);
+        m_leds->AddLedRow(0, QStringLiteral("40"), combo, Port18LedPanelF, 1, 10, Kind::Rectangle, 6, 8);
+        if (m_statusPanel)
+            m_leds->SetStatusPanel(m_statusPanel);
+        m_leds->Request.varList.setListName(QStringLiteral(" Led Status"));
+        m_leds->StartPolling(500);
+        Timer1->start();
+    } catch (const NmException& error) {
+        showError(error.message());
+    }
+}
+
+void TPanelVRX90SForm::Timer1Timer()
+{
+    try {
+        if (!m_label)
+            return;
+        m_label->Get();
+        ApplyPortPictures(portspeedled->text());
+    } catch (const NmException& error) {
+        HideAllPortPictures();
+        showError(error.message());
+    }
+}
+
+void TPanelVRX90SForm::releaseLedBinding()
+{
+    if (!m_leds)
+        return;
+    m_leds->StopPolling();
+    m_leds->Request.active = false;
+    m_leds->WaitWhileBusy(6000);
+    m_leds.reset();
+}
+
+void TPanelVRX90SForm::FormClose()
+{
+    Timer1->stop();
+    releaseLedBinding();
+}
 
 QFrame* TPanelVRX90SForm::makeLedPanel(const QString& name, const QRect& geometry)
 {

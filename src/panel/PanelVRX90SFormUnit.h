@@ -5,7 +5,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class NmSNMPRequest2Edits;
+class NmSNMPRequest2Leds;
 class QFrame;
 class QLabel;
 class QTimer;
@@ -16,8 +19,22 @@ public:
     static constexpr int ClientWidth = 614;
     static constexpr int ClientHeight = 123;
 
+    // The LED variable: the front panel LED octets.
+    static const char* const LedStatusOid; // "1.3.6.1.4.1.32473.11.113.1.2.2.1.1.5"
+
     explicit TPanelVRX90SForm(QWidget* parent = nullptr);
     ~TPanelVRX90SForm() override;
+
+    // Where errors go: the main window's first status panel.
+    void setStatusPanel(QLabel* panel) { m_statusPanel = panel; }
+    // Reads the label once, starts the LED polling (every 5 s) and Timer1.
+    void FormCreate();
+    // Stops polling and waits until the LED binding is idle, then frees it.
+    void FormClose();
+    // Every 5 seconds: reads the label and sets the link pictures.
+    void Timer1Timer();
+    NmSNMPRequest2Leds* ledBinding() const { return m_leds.get(); }
+    NmSNMPRequest2Edits* labelBinding() const { return m_label.get(); }
 
     // Gives the port LED panels their triangular outlines: odd ports and the
     // upper combo sides point up, even ports and the lower sides down.
@@ -43,5 +60,11 @@ public:
     QTimer* Timer1 = nullptr;
 
 private:
+    void showError(const QString& text);
+    void releaseLedBinding();
+
+    QLabel* m_statusPanel = nullptr;
+    std::unique_ptr<NmSNMPRequest2Edits> m_label;
+    std::unique_ptr<NmSNMPRequest2Leds> m_leds;
     QFrame* makeLedPanel(const QString& name, const QRect& geometry);
 };

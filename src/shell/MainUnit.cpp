@@ -1,26 +1,69 @@
 #include "shell/MainUnit.h"
 
+#include "data/DataSharedOptions.h"
+#include "data/MenuCatalogue.h"
 #include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
+#include "mgmtlib/NmOptionList.h"
+#include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPSession.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "panel/PanelVRX90SFormUnit.h"
 #include "platform/GuiDialogs.h"
 #include "platform/HostRegistry.h"
+#include "shell/HelpLauncher.h"
 #include "shell/MainStartup.h"
+#include "shell/SiblingToolLauncher.h"
+#include "shell/about.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+const NmOptionPair StpVersionPairs[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {0, nullptr}};
+const NmOptionList StpVersionOptions(StpVersionPairs);
+
+// The three device states the main window keeps, one scalar each.
+const NmSNMPVarDescriptor RmonStateTable[] = {
+    {"1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16", "RMON State", NmSyntax::Integer, NmVarFlag::ReadWrite,
+     &DataSharedOptions::disabledEnabledFrom2},
+    {}};
+const NmSNMPVarDescriptor StpVersionTable[] = {
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &StpVersionOptions},
+    {}};
+const NmSNMPVarDescriptor Dot1xControlTable[] = {
+    {"1.0.8802.1.1.1.1.1.1", "Authentication Control", NmSyntax::Integer, NmVarFlag::ReadWrite,
+     &DataSharedOptions::enabledDisabled},
+    {}};
+
+QString menuText(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
 
 TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    buildMenu();
+    buildWindow();
 
     NmSNMPSession::start(QString());
 
     HostRegistry registry;
     NmMessageCatalogue::loadAll(MainStartup::catalogueFolder(registry));
     const QString configurationFolder = MainStartup::configurationFolder(registry);
+    m_programFolder = registry.readValue(MainStartup::ExePathKey, QStringLiteral("Path")).value_or(QString());
 
     if (parameters.isEmpty()) {
         NmDialogs::showMessage(this, QStringLiteral("No parameter input"));
@@ -31,16 +74,281 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
 
     VACM1->setEnabled(NmDefaultDevice::instance().security.version == NmSNMPSecurity::V3);
     setWindowTitle(m_launch.DeviceAddress);
+
+    // Reading the device makes no sense for a program that is about to end.
+    if (!m_terminateRequested)
+        FormCreate();
 }
 
 TMainForm::~TMainForm()
 {
+    CloseFrontPanels();
+    for (auto* binding : {m_rmonBinding.get(), m_stpBinding.get(), m_dot1xBinding.get()})
+        if (binding)
+            binding->Request.active = false;
     if (MainForm == this)
         MainForm = nullptr;
 }
 
+void TMainForm::buildWindow()
+{
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusPanel0 = new QLabel(StatusBar);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setMinimumWidth(50);
+    StatusBar->addWidget(StatusPanel0, 1);
+    setStatusBar(StatusBar);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    auto* canvas = new QWidget(ScrollBox1);
+    canvas->setObjectName(QStringLiteral("ScrollBox1Canvas"));
+    ScrollBox1->setWidget(canvas);
+    setCentralWidget(ScrollBox1);
+
+    ST_RmonState = new QLabel(this);
+    ST_RmonState->setObjectName(QStringLiteral("ST_RmonState"));
+    ST_RmonState->hide();
+    ST_Version = new QLabel(this);
+    ST_Version->setObjectName(QStringLiteral("ST_Version"));
+    ST_Version->hide();
+    ST_8021xStatus = new QLabel(this);
+    ST_8021xStatus->setObjectName(QStringLiteral("ST_8021xStatus"));
+    ST_8021xStatus->hide();
+
+    buildMenu();
+    setClientSize(791, 143);
+}
+
 void TMainForm::buildMenu()
 {
-    VACM1 = menuBar()->addMenu(QStringLiteral("SNMP V3"));
-    VACM1->setObjectName(QStringLiteral("VACM1"));
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    for (const MenuTopLevel& top : MenuCatalogue::menus()) {
+        const QString caption = QString::fromUtf8(top.caption);
+        const auto commands = MenuCatalogue::commandsOf(top);
+        // A top-level item that is itself the command ("Refresh").
+        if (commands.size() == 1 && commands[0].captions() == QStringList{caption, caption}) {
+            QAction* action = bar->addAction(menuText(caption));
+            const MenuCommand* command = &commands[0];
+            action->setObjectName(command->itemName ? QString::fromUtf8(command->itemName) : caption + QStringLiteral("1"));
+            action->setEnabled(isAvailable(*command));
+            connect(action, &QAction::triggered, this, [this, command] { dispatch(*command); });
+            m_actions.insert(command, action);
+            continue;
+        }
+        QMenu* menu = bar->addMenu(menuText(caption));
+        if (top.itemName)
+            menu->setObjectName(QString::fromUtf8(top.itemName));
+        if (menu->objectName() == QLatin1String("VACM1"))
+            VACM1 = menu;
+        QHash<QString, QMenu*> submenus;
+        for (const MenuCommand& command : commands) {
+            const QStringList path = command.captions();
+            QMenu* parentMenu = menu;
+            QString key;
+            for (qsizetype i = 1; i + 1 < path.size(); ++i) {
+                key += QLatin1Char('\x1f') + path[i];
+                QMenu*& sub = submenus[key];
+                if (!sub)
+                    sub = parentMenu->addMenu(menuText(path[i]));
+                parentMenu = sub;
+            }
+            QAction* action = parentMenu->addAction(menuText(path.last()));
+            if (command.itemName)
+                action->setObjectName(QString::fromUtf8(command.itemName));
+            action->setEnabled(isAvailable(command));
+            const MenuCommand* target = &command;
+            connect(action, &QAction::triggered, this, [this, target] { dispatch(*target); });
+            m_actions.insert(&command, action);
+        }
+    }
+    if (!VACM1) // the catalogue always has it; keep the rule's target regardless
+        VACM1 = bar->addMenu(QStringLiteral("SNMP V3"));
+}
+
+bool TMainForm::isAvailable(const MenuCommand& command) const
+{
+    switch (command.opens) {
+    case MenuOpens::SiblingTool:
+        return true;
+    case MenuOpens::Action:
+        return command.action == MenuAction::Help || command.action == MenuAction::Refresh;
+    case MenuOpens::Form:
+        return QLatin1String(command.formClass) == QLatin1String("TAboutForm");
+    default:
+        // Windows that are not built yet stay visibly unavailable.
+        return false;
+    }
+}
+
+void TMainForm::dispatch(const MenuCommand& command)
+{
+    switch (command.opens) {
+    case MenuOpens::SiblingTool:
+        SiblingToolLauncher(m_launch, m_programFolder).launch(QString::fromUtf8(command.toolPage));
+        return;
+    case MenuOpens::Action:
+        if (command.action == MenuAction::Help)
+            HelpLauncher::open();
+        else if (command.action == MenuAction::Refresh)
+            Refresh1Click();
+        return;
+    case MenuOpens::Form:
+        if (QLatin1String(command.formClass) == QLatin1String("TAboutForm")) {
+            TAboutForm about(this);
+            about.exec();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+QAction* TMainForm::actionFor(const MenuCommand& command) const
+{
+    return m_actions.value(&command, nullptr);
+}
+
+QAction* TMainForm::actionNamed(const QString& itemName) const
+{
+    for (QAction* action : m_actions)
+        if (action->objectName() == itemName)
+            return action;
+    return nullptr;
+}
+
+void TMainForm::FormCreate()
+{
+    m_activatedOnce = false;
+    setWindowTitle(m_launch.DeviceAddress);
+    try {
+        const auto makeBinding = [this](const NmSNMPVarDescriptor* table, QLabel* target) {
+            auto binding = std::make_unique<NmSNMPRequest2Edits>(this);
+            binding->Asynchronous = false;
+            binding->Request.varList = NmSNMPVarList(table, NmSNMPVarList::ScalarGroup, 0);
+            binding->SetStatusPanel(StatusPanel0);
+            binding->BindControl(0, target);
+            return binding;
+        };
+        m_rmonBinding = makeBinding(RmonStateTable, ST_RmonState);
+        m_rmonBinding->Get();
+        m_stpBinding = makeBinding(StpVersionTable, ST_Version);
+        m_stpBinding->Get();
+        m_dot1xBinding = makeBinding(Dot1xControlTable, ST_8021xStatus);
+    } catch (const NmException& error) {
+        StatusPanel0->setText(error.message());
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activatedOnce)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::FormActivate()
+{
+    if (m_activatedOnce)
+        return;
+    m_activatedOnce = true;
+    BuildFrontPanel();
+    ReadRmonState();
+}
+
+void TMainForm::ReadRmonState()
+{
+    if (!m_rmonBinding)
+        return;
+    try {
+        m_rmonBinding->Get();
+        const QString state = ST_RmonState->text();
+        if (state == QLatin1String("disabled") || state == QLatin1String("enabled")) {
+            for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
+                if (QAction* action = actionNamed(QString::fromLatin1(name)))
+                    action->setEnabled(state == QLatin1String("enabled"));
+        }
+    } catch (const NmException& error) {
+        StatusPanel0->setText(error.message());
+    }
+}
+
+void TMainForm::ReadStpVersion()
+{
+    if (!m_stpBinding)
+        return;
+    try {
+        m_stpBinding->Get();
+    } catch (const NmException& error) {
+        StatusPanel0->setText(error.message());
+    }
+}
+
+void TMainForm::setClientSize(int width, int height)
+{
+    // The client area lies below the menu bar; the window keeps a single,
+    // fixed border.
+    setFixedSize(width, height + menuBar()->sizeHint().height());
+}
+
+void TMainForm::BuildFrontPanel()
+{
+    auto* view = new TPanelVRX90SForm(ScrollBox1->widget());
+    view->setStatusPanel(StatusPanel0);
+    const int viewWidth = view->width();
+    const int viewHeight = view->height();
+    view->move(0, 0);
+    view->ShapeLedPanels();
+
+    int clientWidth = width();
+    int top = 0;
+    if (!m_currentPanel) {
+        clientWidth = viewWidth + 3;
+    } else {
+        top = ScrollBox1->height() - 2 - (int(m_frontPanels.size()) - 1);
+        clientWidth = std::max(clientWidth, viewWidth + 3);
+        view->move(0, top);
+    }
+    m_currentPanel = view;
+    const int clientHeight = top + viewHeight + StatusBar->sizeHint().height() + int(m_frontPanels.size()) + 3;
+    ScrollBox1->widget()->resize(std::max(viewWidth, ScrollBox1->widget()->width()), top + viewHeight);
+    setClientSize(clientWidth, clientHeight);
+    view->show();
+    if (width() < viewWidth)
+        setFixedWidth(viewWidth + 4);
+    m_frontPanels.append(view);
+    view->FormCreate();
+}
+
+void TMainForm::CloseFrontPanels()
+{
+    for (TPanelVRX90SForm* view : std::as_const(m_frontPanels)) {
+        view->FormClose();
+        delete view;
+    }
+    m_frontPanels.clear();
+    m_currentPanel = nullptr;
+}
+
+void TMainForm::Refresh1Click()
+{
+    if (NmDialogs::show(this, NmDialogs::Kind::Confirmation,
+                        QStringLiteral("Refresh panel may take a long time. Are you sure?"),
+                        QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    CloseFrontPanels();
+    BuildFrontPanel();
+    ReadRmonState();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CloseFrontPanels();
+    QMainWindow::closeEvent(event);
 }

@@ -1,31 +1,51 @@
-// The main window's construction and the program entry, offscreen, with the
-// host registry store and the current folder in a temporary folder.
+// The main window's construction, creation and first activation, and the
+// program entry, offscreen against vrx-sim; the host registry store and the
+// current folder lie in a temporary folder.
 #include "generator/GUIConfigForm.h"
 #include "generator/GUIWaitingFormUnit.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmMessageCatalogue.h"
+#include "mgmtlib/NmSNMPLedShape.h"
+#include "mgmtlib/NmSNMPRequest2Leds.h"
+#include "panel/PanelVRX90SFormUnit.h"
 #include "platform/GuiDialogs.h"
 #include "platform/HostRegistry.h"
 #include "shell/MainStartup.h"
 #include "shell/MainUnit.h"
 #include "shell/ProgramEntry.h"
+#include "support/AgentProcess.h"
+#include "support/FreePort.h"
+#include "support/QtPrinters.h"
+#include "support/VrxSimFixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
-#include "support/QtPrinters.h"
-
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 class MainFormTest : public ::testing::Test {
 protected:
+    static inline std::unique_ptr<VrxSimFixture> sim;
     QTemporaryDir dir;
     QString previousFolder;
     QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+
+    static void SetUpTestSuite()
+    {
+        sim = std::make_unique<VrxSimFixture>();
+        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+    }
+    static void TearDownTestSuite() { sim.reset(); }
 
     void SetUp() override
     {
@@ -34,9 +54,15 @@ protected:
         qputenv("VRX_HOST_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
             messages << record.text;
-            return QMessageBox::Ok;
+            return answer;
         });
         NmMessageCatalogue::resetAll();
+        // The host's configuration folder holds the device's .cfg with the
+        // simulator's port.
+        HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
+        ASSERT_TRUE(registry.writeValue(MainStartup::MibFileKey, QStringLiteral("Path"), dir.path() + QStringLiteral("/")));
+        writeCfg(sim->port(), 1);
+        setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 3); // RMON enabled
     }
     void TearDown() override
     {
@@ -53,6 +79,34 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    void writeCfg(std::uint16_t port, int version)
+    {
+        writeFile(QStringLiteral("127.0.0.1.cfg"),
+                  QStringLiteral("[Program Information]\r\nAgentPort=%1\r\nVersion=%2\r\nSecurityModel=1\r\n"
+                                 "SecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n")
+                      .arg(port)
+                      .arg(version)
+                      .toUtf8());
+    }
+    static void setSimValue(const QString& oid, int value)
+    {
+        QString out, err;
+        ASSERT_EQ(runTool(QStringLiteral("snmpset"),
+                          {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::WriteCommunity),
+                           sim->agent(), oid, QStringLiteral("i"), QString::number(value)},
+                          &out, &err),
+                  0)
+            << err.toStdString();
+    }
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    static QStringList deviceParameters() { return {QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rtandem")}; }
 };
 
 TEST_F(MainFormTest, NoParametersShowsTheMessageAndAsksToEnd)
@@ -71,15 +125,15 @@ TEST_F(MainFormTest, SnmpV3MenuFollowsTheVersion)
         QStringList parameters;
         bool enabled;
     } cases[] = {
-        {{"/I10.1.1.1", "/Rr", "/Ww"}, false},
-        {{"/I10.1.1.1", "/v1"}, false},
-        {{"/I10.1.1.1", "/v3"}, true},
+        {{"/I127.0.0.1", "/Rtandem", "/Wharbour"}, false},
+        {{"/I127.0.0.1", "/v1"}, false},
+        {{"/I127.0.0.1", "/v3"}, true},
     };
     for (const auto& c : cases) {
         TMainForm form(c.parameters);
         EXPECT_EQ(form.vacmMenu()->isEnabled(), c.enabled) << c.parameters.join(' ').toStdString();
         EXPECT_EQ(form.vacmMenu()->title(), QStringLiteral("SNMP V3"));
-        EXPECT_EQ(form.launchSettings().DeviceAddress, QStringLiteral("10.1.1.1"));
+        EXPECT_EQ(form.launchSettings().DeviceAddress, QStringLiteral("127.0.0.1"));
         EXPECT_FALSE(form.terminateRequested());
     }
     EXPECT_TRUE(messages.isEmpty());
@@ -90,25 +144,97 @@ TEST_F(MainFormTest, CataloguesAndCfgComeFromTheHostFolders)
     HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
     ASSERT_TRUE(registry.writeValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue,
                                     dir.path() + QStringLiteral("\\help\\VRX90S12.hlp")));
-    ASSERT_TRUE(registry.writeValue(MainStartup::ExePathKey, QStringLiteral("Path"),
-                                    dir.path() + QStringLiteral("\\Pyxant\\bin\\")));
     writeFile(QStringLiteral("help/errmsg/nmsnmp.err"), "Fertig!\r\n");
-    writeFile(QStringLiteral("Pyxant/Conf/MBF/10.2.2.2.cfg"),
-              "[Program Information]\r\nAgentPort=16100\r\nVersion=1\r\nSecurityModel=1\r\n"
-              "SecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n");
-    QDir().mkpath(dir.filePath(QStringLiteral("Pyxant/bin")));
 
-    TMainForm form({QStringLiteral("/I10.2.2.2"), QStringLiteral("/Rro")});
+    TMainForm form(deviceParameters());
     EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 0), QStringLiteral("Fertig!"));
-    EXPECT_EQ(NmDefaultDevice::instance().device.port, 16100);
+    EXPECT_EQ(NmDefaultDevice::instance().device.port, sim->port());
     EXPECT_EQ(NmDefaultDevice::instance().security.version, 1);
-    EXPECT_EQ(form.launchSettings().AgentPortText, QStringLiteral("16100"));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("10.2.2.2"));
+    EXPECT_EQ(form.launchSettings().AgentPortText, QString::number(sim->port()));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(MainFormTest, CreationReadsTheDeviceStates)
+{
+    TMainForm form(deviceParameters());
+    EXPECT_EQ(form.ST_RmonState->text(), QStringLiteral("enabled"));
+    EXPECT_EQ(form.ST_Version->text(), QStringLiteral("rstp"));
+    EXPECT_EQ(form.ST_8021xStatus->text(), QString()); // bound, not read
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainFormTest, RmonDisabledGreysTheRmonItemsUntilItIsEnabledAgain)
+{
+    setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 2);
+    TMainForm form(deviceParameters());
+    form.FormActivate();
+    for (const char* name : {"Statistics1", "History1", "AlarmEvent1"}) {
+        ASSERT_NE(form.actionNamed(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_FALSE(form.actionNamed(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 3);
+    form.ReadRmonState();
+    for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
+        EXPECT_TRUE(form.actionNamed(QString::fromLatin1(name))->isEnabled()) << name;
+    form.CloseFrontPanels();
+}
+
+TEST_F(MainFormTest, FirstActivationBuildsOneFrontPanelWithLiveLeds)
+{
+    TMainForm form(deviceParameters());
+    form.FormActivate();
+    form.FormActivate(); // later activations do nothing
+    ASSERT_EQ(form.frontPanels().size(), 1);
+    TPanelVRX90SForm* panel = form.currentFrontPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(form.width(), 614 + 3);
+    // The label holds the LED octets' hex text, and the LEDs follow them.
+    EXPECT_GE(panel->portspeedled->text().size(), 82) << panel->portspeedled->text().toStdString() << " / " << form.statusPanel()->text().toStdString();
+    auto* power = panel->PowerLedPanel->findChild<NmSNMPLedShape*>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_TRUE(waitFor([&] { return panel->ledBinding()->RowCount > 0 || power->color() != 0; }));
+    EXPECT_NE(power->color(), 0) << "the simulated switch's power LED is lit";
+    form.CloseFrontPanels();
+}
+
+TEST_F(MainFormTest, RefreshAskedAndCancelledChangesNothing)
+{
+    TMainForm form(deviceParameters());
+    form.FormActivate();
+    TPanelVRX90SForm* before = form.currentFrontPanel();
+    answer = QMessageBox::Cancel;
+    form.Refresh1Click();
+    EXPECT_EQ(messages.value(0), QStringLiteral("Refresh panel may take a long time. Are you sure?"));
+    EXPECT_EQ(form.currentFrontPanel(), before);
+    EXPECT_EQ(form.frontPanels().size(), 1);
+    form.CloseFrontPanels();
+}
+
+TEST_F(MainFormTest, TwoRefreshesLeaveOneViewAndTheSameSize)
+{
+    TMainForm form(deviceParameters());
+    form.FormActivate();
+    const QSize afterFirstBuild = form.size();
+    form.Refresh1Click();
+    form.Refresh1Click();
+    EXPECT_EQ(form.frontPanels().size(), 1);
+    EXPECT_EQ(form.size(), afterFirstBuild);
+    form.CloseFrontPanels();
+}
+
+TEST_F(MainFormTest, ASwitchThatDoesNotAnswerLeavesTheWindowOpenWithTheError)
+{
+    writeCfg(freeLoopbackUdpPort(), 1);
+    TMainForm form(deviceParameters());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(form.statusPanel()->text().contains(QStringLiteral("(SNMPClass) SNMP request timed out!")))
+        << form.statusPanel()->text().toStdString();
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(MainFormTest, ProgramEntryCreatesTheThreeFormsInOrder)
 {
-    ASSERT_EQ(ProgramEntry::run({QStringLiteral("/I127.0.0.1")}, false), 0);
+    ASSERT_EQ(ProgramEntry::run(deviceParameters(), false), 0);
     ASSERT_NE(MainForm, nullptr);
     EXPECT_NE(ConfigForm, nullptr);
     EXPECT_NE(GUIWaitingForm, nullptr);
@@ -132,6 +258,15 @@ TEST_F(MainFormTest, ConversionErrorShowsTheExceptionBoxAndEndsWithoutAWindow)
     EXPECT_EQ(messages[0], QStringLiteral("'x' is not a valid integer value"));
     EXPECT_EQ(kinds[0], NmDialogs::Kind::Exception);
     ProgramEntry::release();
+}
+
+TEST_F(MainFormTest, MenuHoldsEveryCommandAndUnbuiltWindowsAreUnavailable)
+{
+    TMainForm form(deviceParameters());
+    ASSERT_NE(form.actionNamed(QStringLiteral("Statistics1")), nullptr);
+    const QList<QAction*> topLevel = form.menuBar()->actions();
+    EXPECT_EQ(topLevel.size(), 11);
+    EXPECT_TRUE(form.actionNamed(QStringLiteral("Refresh1")) && form.actionNamed(QStringLiteral("Refresh1"))->isEnabled());
 }
 
 } // namespace
