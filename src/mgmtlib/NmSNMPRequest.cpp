@@ -1,0 +1,706 @@
+#include "mgmtlib/NmSNMPRequest.h"
+#include "mgmtlib/NmDayCount.h"
+#include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmException.h"
+#include "mgmtlib/NmExpression.h"
+#include "mgmtlib/NmIndexCodec.h"
+#include "mgmtlib/NmNumList.h"
+#include "mgmtlib/NmOptionList.h"
+#include "mgmtlib/NmSNMPSession.h"
+#include "mgmtlib/NmSNMPStatus.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmTimeTicks.h"
+#include "mgmtlib/NmValueCodec.h"
+#include "snmp/SnmpPdu.h"
+#include "snmp/SnmpSession.h"
+#include "snmp/SnmpStatus.h"
+#include "snmp/SnmpTarget.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int errNextOnSingle = -510;
+constexpr int errBadSyntax = -511;
+constexpr int errNullInExpression = -512;
+constexpr int errBadExpressionSyntax = -513;
+constexpr int errBadKeyCount = -514;
+constexpr int errBadListKind = -515;
+// The reply does not carry the bindings that were asked for.
+constexpr int errInvalidPdu = SnmpStatus::InvalidPdu - 400;
+
+const QString notDone = QStringLiteral("(NOTDONE)");
+const QString nullValue = QStringLiteral("(NULL)");
+
+enum Operation { Get, GetNext, Set };
+
+QString joinOid(const QString& base, const QString& tail)
+{
+    return tail.isEmpty() ? base : base + QLatin1Char('.') + tail;
+}
+
+} // namespace
+
+NmSNMPRequest::NmSNMPRequest() : m_self(std::make_shared<NmSNMPRequest*>(this))
+{
+    copyDefaultDevice();
+}
+
+NmSNMPRequest::~NmSNMPRequest()
+{
+    active = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (m_pendingReplies > 0 && waited.elapsed() < DestructorWaitMs) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (SnmpSession::instance().isOpen())
+            SnmpSession::instance().processPendingEvents();
+        if (m_pendingReplies > 0)
+            QThread::msleep(1);
+    }
+    *m_self = nullptr;
+}
+
+void NmSNMPRequest::copyDefaultDevice()
+{
+    const NmDefaultDevice& d = NmDefaultDevice::instance();
+    device = d.device;
+    scope = d.scope;
+    security = d.security;
+    timeout = d.timeout;
+}
+
+// ---- OIDs and PDUs ----
+
+QString NmSNMPRequest::baseOid(int position) const
+{
+    const QString& oid = varList.at(position).oid;
+    return varList.instanceSuffix().isEmpty() ? oid : oid + QLatin1Char('.') + varList.instanceSuffix();
+}
+
+QString NmSNMPRequest::rowIndexText()
+{
+    QString text;
+    const int n = std::min(varList.indexCount(), varList.count());
+    for (int i = 0; i < n; ++i) {
+        const QString part = encodeIndexColumn(i);
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char('.');
+        text += part;
+    }
+    return text;
+}
+
+void NmSNMPRequest::buildPdu(SnmpPdu& pdu, Step step)
+{
+    NmSNMPSession::scopePdu(pdu, scope, security);
+    const std::uint8_t kind = varList.kind();
+    if (step == Step::Next && !varList.isTable())
+        NmException::raiseLibrary(errNextOnSingle);
+    if (step == Step::Write && kind > NmSNMPVarList::Table)
+        NmException::raiseLibrary(errBadListKind);
+
+    QString rowIndex;
+    if (step == Step::Write && varList.isTable())
+        rowIndex = rowIndexText();
+
+    for (int i = 0; i < varList.count(); ++i) {
+        NmSNMPVarItem& item = varList.at(i);
+        QString oid;
+        if (step == Step::Write) {
+            if ((varList.isTable() && i < varList.indexCount()) || !varList.isWritable(i))
+                continue;
+            oid = kind == NmSNMPVarList::ScalarGroup ? baseOid(i) + QStringLiteral(".0")
+                  : varList.isTable()                 ? joinOid(baseOid(i), rowIndex)
+                                                      : baseOid(i);
+            item.instanceOid = oid;
+        } else {
+            if (!varList.isReadable(i))
+                continue;
+            if (step == Step::First) {
+                item.instanceOid.clear();
+                oid = kind == NmSNMPVarList::ScalarGroup ? baseOid(i) + QStringLiteral(".0") : baseOid(i);
+            } else {
+                oid = item.instanceOid;
+            }
+        }
+        // A text that is no OID stays empty here; the send is refused below.
+        SnmpVarBind binding(SnmpOid::fromString(oid));
+        if (step == Step::Write)
+            loadRequestValue(i, binding);
+        pdu.add(binding);
+    }
+}
+
+namespace {
+
+bool pduHasValidOids(const SnmpPdu& pdu)
+{
+    for (const SnmpVarBind& b : pdu.bindings)
+        if (b.oid.size() < 2)
+            return false;
+    return true;
+}
+
+std::vector<int> positionsOf(const NmSNMPVarList& list, bool forWrite)
+{
+    std::vector<int> positions;
+    for (int i = 0; i < list.count(); ++i) {
+        if (forWrite) {
+            if ((list.isTable() && i < list.indexCount()) || !list.isWritable(i))
+                continue;
+        } else if (!list.isReadable(i)) {
+            continue;
+        }
+        positions.push_back(i);
+    }
+    return positions;
+}
+
+int send(Operation op, const SnmpTarget& target, SnmpPdu& pdu)
+{
+    if (!pduHasValidOids(pdu))
+        return SnmpStatus::InvalidOid;
+    SnmpSession& session = SnmpSession::instance();
+    switch (op) {
+    case Get:
+        return session.get(target, pdu);
+    case GetNext:
+        return session.getNext(target, pdu);
+    case Set:
+        return session.set(target, pdu);
+    }
+    return SnmpStatus::Error;
+}
+
+} // namespace
+
+void NmSNMPRequest::applySelection(const QString& selection)
+{
+    if (selection.trimmed().isEmpty())
+        return;
+    const NmNumList<unsigned int> positions(selection, QLatin1Char(','));
+    for (int i = 0; i < varList.count(); ++i) {
+        if (positions.contains(static_cast<unsigned int>(i)))
+            varList.at(i).flags &= ~NmVarFlag::Excluded;
+        else
+            varList.at(i).flags |= NmVarFlag::Excluded;
+    }
+}
+
+void NmSNMPRequest::report(int code)
+{
+    ++m_errorCount;
+    if (!onError)
+        return;
+    NmSNMPError error = NmSNMPStatus::error(code);
+    error.sequence = m_errorCount;
+    onError(error);
+}
+
+// ---- reading ----
+
+bool NmSNMPRequest::read(bool& ok, bool firstStep)
+{
+    ok = true;
+    if (!active) {
+        ok = false;
+        return false;
+    }
+    const std::uint8_t kind = varList.kind();
+    if (kind > NmSNMPVarList::Table) {
+        report(errBadListKind);
+        ok = false;
+        return false;
+    }
+    const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+    SnmpPdu pdu;
+    buildPdu(pdu, firstStep ? Step::First : Step::Next);
+    const std::vector<int> positions = positionsOf(varList, false);
+    const bool plainGet = kind == NmSNMPVarList::ScalarGroup || (kind == NmSNMPVarList::SingleInstance && !nextInstance);
+    const int code = NmSNMPStatus::errorNumber(send(plainGet ? Get : GetNext, target, pdu));
+
+    if (code != 0 && !(code == NmSNMPStatus::NoSuchName && varList.isTable())) {
+        ok = false;
+        report(code);
+        return false;
+    }
+    const StepOutcome outcome = processReply(pdu, positions, code, false, true);
+    ok = outcome.ok;
+    return outcome.moreRows;
+}
+
+NmSNMPRequest::StepOutcome NmSNMPRequest::processReply(const SnmpPdu& reply, const std::vector<int>& positions,
+                                                       int code, bool asynchronous, bool walkRules)
+{
+    StepOutcome out;
+    out.code = code;
+    if (reply.bindings.size() != positions.size()) {
+        out.ok = false;
+        out.finished = true;
+        out.code = errInvalidPdu;
+        if (!asynchronous)
+            report(errInvalidPdu);
+        return out;
+    }
+
+    if (code == NmSNMPStatus::NoSuchName) {
+        // SNMPv1 ends a walk with noSuchName on the request's own OIDs.
+        if (asynchronous) {
+            out.finished = true;
+            out.ok = false;
+            if (!positions.empty() && reply.bindings[0].oid.toString() == varList.at(positions[0]).instanceOid)
+                out.code = 0;
+            return out;
+        }
+        bool reported = false;
+        for (std::size_t n = 0; n < positions.size(); ++n) {
+            if (reply.bindings[n].oid.toString() == varList.at(positions[n]).instanceOid) {
+                out.ok = false;
+                out.finished = true;
+                return out;
+            }
+            if (!reported) {
+                report(code);
+                reported = true;
+                out.ok = false;
+            }
+        }
+    }
+
+    QString indexText;
+    bool anyAdvanced = false;
+    for (std::size_t n = 0; n < positions.size(); ++n) {
+        const int i = positions[n];
+        const SnmpVarBind& binding = reply.bindings[n];
+        const QString received = binding.oid.toString();
+        const QString base = baseOid(i);
+        NmSNMPVarItem& item = varList.at(i);
+        const bool ended = walkRules && columnEnded(base, item.instanceOid, received);
+        if (ended) {
+            // Keep the column aligned with the others: the next step asks
+            // again after the previous row.
+            item.value = notDone;
+            item.instanceOid = joinOid(base, rowIndexText());
+        } else {
+            storeReplyValue(i, binding);
+            item.instanceOid = received;
+            anyAdvanced = true;
+            if (indexText.isEmpty() && received.size() > base.size())
+                indexText = received.mid(base.size() + 1);
+        }
+    }
+
+    if (!anyAdvanced) {
+        out.moreRows = false;
+        out.finished = true;
+        return out;
+    }
+    if (varList.isTable())
+        decodeRowIndex(indexText);
+    for (int i = 0; i < varList.count(); ++i)
+        computeValue(i, true);
+    out.moreRows = varList.isTable();
+    out.finished = !varList.isTable();
+    return out;
+}
+
+void NmSNMPRequest::decodeRowIndex(const QString& indexText)
+{
+    QString rest = indexText;
+    const int n = std::min(varList.indexCount(), varList.count());
+    for (int i = 0; i < n; ++i) {
+        if (rest.isEmpty())
+            NmException::raiseLibrary(errBadKeyCount);
+        if (!varList.isReadable(i))
+            varList.at(i).instanceOid = baseOid(i) + QLatin1Char('.') + indexText;
+        rest = decodeIndexColumn(i, rest);
+    }
+}
+
+void NmSNMPRequest::readAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep)
+{
+    ok = true;
+    if (!active) {
+        ok = false;
+        return;
+    }
+    const std::uint8_t kind = varList.kind();
+    if (kind > NmSNMPVarList::Table) {
+        report(errBadListKind);
+        ok = false;
+        return;
+    }
+    const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+    SnmpPdu pdu;
+    buildPdu(pdu, firstStep ? Step::First : Step::Next);
+    const bool plainGet = kind == NmSNMPVarList::ScalarGroup || (kind == NmSNMPVarList::SingleInstance && !nextInstance);
+    ok = sendAsync(plainGet ? Get : GetNext, target, pdu, positionsOf(varList, false), true, false,
+                   std::move(replyFunction), replyData);
+}
+
+// ---- writing ----
+
+bool NmSNMPRequest::write(bool& ok, NmSNMPError& error, bool readBack, const QString& selection)
+{
+    ok = true;
+    error = NmSNMPStatus::error(0);
+    if (!active) {
+        ok = false;
+        return false;
+    }
+    // Selection, write expressions and the OIDs formed for the write last
+    // only for this call.
+    const NmSNMPVarList saved(varList);
+    SnmpPdu pdu;
+    SnmpTarget target;
+    std::vector<int> positions;
+    try {
+        applySelection(selection);
+        for (int i = 0; i < varList.count(); ++i)
+            computeValue(i, false);
+        target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+        buildPdu(pdu, Step::Write);
+        positions = positionsOf(varList, true);
+    } catch (...) {
+        varList = saved;
+        throw;
+    }
+    if (!pduHasValidOids(pdu)) {
+        varList = saved;
+        ok = false;
+        ++m_errorCount;
+        error = NmSNMPStatus::error(NmSNMPStatus::errorNumber(SnmpStatus::InvalidOid));
+        error.sequence = m_errorCount;
+        return false;
+    }
+    const int status = SnmpSession::instance().set(target, pdu);
+    varList = saved;
+    const int code = NmSNMPStatus::errorNumber(status);
+    if (code != 0) {
+        ok = false;
+        ++m_errorCount;
+        error = NmSNMPStatus::error(code);
+        error.sequence = m_errorCount;
+        return false;
+    }
+    if (!readBack)
+        return false;
+    const StepOutcome outcome = processReply(pdu, positions, 0, false, false);
+    ok = outcome.ok;
+    if (outcome.code != 0) {
+        error = NmSNMPStatus::error(outcome.code);
+        error.sequence = m_errorCount;
+    }
+    return outcome.moreRows;
+}
+
+void NmSNMPRequest::writeAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool readBack,
+                               const QString& selection)
+{
+    ok = true;
+    if (!active) {
+        ok = false;
+        return;
+    }
+    const NmSNMPVarList saved(varList);
+    SnmpPdu pdu;
+    SnmpTarget target;
+    std::vector<int> positions;
+    try {
+        applySelection(selection);
+        for (int i = 0; i < varList.count(); ++i)
+            computeValue(i, false);
+        target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+        buildPdu(pdu, Step::Write);
+        positions = positionsOf(varList, true);
+    } catch (...) {
+        varList = saved;
+        throw;
+    }
+    varList = saved;
+    ok = sendAsync(Set, target, pdu, positions, readBack, true, std::move(replyFunction), replyData);
+}
+
+// ---- asynchronous replies ----
+
+bool NmSNMPRequest::sendAsync(int operation, const SnmpTarget& target, const SnmpPdu& pdu, std::vector<int> positions,
+                              bool processReplyValues, bool isWrite, ReplyFunction replyFunction, void* replyData)
+{
+    std::shared_ptr<NmSNMPRequest*> self = m_self;
+    SnmpSession::Callback callback = [self, positions = std::move(positions), processReplyValues, isWrite,
+                                      replyFunction = std::move(replyFunction),
+                                      replyData](int reason, int status, const SnmpPdu& reply, const QString& peer) {
+        NmSNMPRequest* request = *self;
+        if (!request)
+            return; // the request went before its reply came
+        // Nothing may unwind into the protocol library's callback.
+        try {
+            request->handleReply(reason, status, reply, peer, positions, processReplyValues, isWrite, replyFunction,
+                                 replyData);
+        } catch (const NmException& e) {
+            if (NmSNMPRequest* still = *self)
+                still->report(e.helpContext());
+        } catch (const std::exception& e) {
+            qWarning("NmSNMPRequest: reply function failed: %s", e.what());
+        }
+    };
+
+    int status = SnmpStatus::InvalidOid;
+    if (pduHasValidOids(pdu)) {
+        SnmpSession& session = SnmpSession::instance();
+        switch (operation) {
+        case Get:
+            status = session.getAsync(target, pdu, std::move(callback));
+            break;
+        case GetNext:
+            status = session.getNextAsync(target, pdu, std::move(callback));
+            break;
+        default:
+            status = session.setAsync(target, pdu, std::move(callback));
+            break;
+        }
+    }
+    if (status != 0) {
+        report(NmSNMPStatus::errorNumber(status));
+        return false;
+    }
+    ++m_pendingReplies;
+    return true;
+}
+
+void NmSNMPRequest::handleReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
+                                const std::vector<int>& positions, bool processReplyValues, bool isWrite,
+                                const ReplyFunction& replyFunction, void* replyData)
+{
+    if (reason == SnmpStatus::SessionDestroyed) {
+        --m_pendingReplies;
+        return;
+    }
+    NmSNMPError record;
+    record.code = reason == SnmpStatus::Timeout ? NmSNMPStatus::Timeout : NmSNMPStatus::errorNumber(status);
+    record.errorIndex = reply.errorIndex;
+    const qsizetype slash = peer.indexOf(QLatin1Char('/'));
+    record.peerAddress = slash >= 0 ? peer.left(slash) : peer;
+    record.peerPort = slash >= 0 ? static_cast<std::uint16_t>(peer.mid(slash + 1).toUInt()) : 0;
+
+    const bool endOfV1Walk = !isWrite && record.code == NmSNMPStatus::NoSuchName && varList.isTable();
+    if ((processReplyValues && record.code == 0) || endOfV1Walk) {
+        try {
+            const StepOutcome outcome = processReply(reply, positions, record.code, true, !isWrite);
+            record.code = outcome.code;
+            record.finished = outcome.finished;
+        } catch (const NmException& e) {
+            record.code = e.helpContext();
+            record.finished = true;
+        }
+    } else {
+        record.finished = true;
+    }
+    record.message = NmSNMPStatus::message(record.code);
+
+    // Lowered before the reply function runs: it may start the next step,
+    // or delete this request (whose destructor waits for pending replies).
+    --m_pendingReplies;
+    if (replyFunction)
+        replyFunction(replyData, record, varList);
+}
+
+// ---- conditions ----
+
+bool NmSNMPRequest::testRowCondition()
+{
+    return evaluateCondition(rowCondition);
+}
+
+bool NmSNMPRequest::testCondition(const QString& condition)
+{
+    return evaluateCondition(condition);
+}
+
+// ---- virtual operations ----
+
+QString NmSNMPRequest::substituteReferences(const QString& expression, QChar mark, bool quote)
+{
+    QString out;
+    out.reserve(expression.size());
+    qsizetype i = 0;
+    while (i < expression.size()) {
+        const QChar c = expression[i];
+        qsizetype j = i + 1;
+        while (c == mark && j < expression.size() && expression[j].isDigit() && expression[j].unicode() < 128)
+            ++j;
+        if (c != mark || j == i + 1) {
+            out += c;
+            ++i;
+            continue;
+        }
+        bool ok = false;
+        const int n = QStringView(expression).mid(i + 1, j - i - 1).toInt(&ok);
+        if (!ok || n >= varList.count())
+            NmException::raiseLibrary(errBadExpressionSyntax);
+        const NmSNMPVarItem& item = varList.at(n);
+        QString text = item.options ? item.options->nameToValue(item.value) : item.value;
+        if (text == nullValue)
+            NmException::raiseLibrary(errNullInExpression);
+        switch (item.syntax) {
+        case NmSyntax::Boolean:
+        case 193:
+        case 196:
+            out += text == QLatin1String("true") ? QLatin1Char('1') : QLatin1Char('0');
+            break;
+        case NmSyntax::Integer:
+        case NmSyntax::Counter32:
+        case NmSyntax::Gauge32:
+        case NmSyntax::Counter64:
+        case NmSyntax::UInteger32:
+        case NmSyntax::Real:
+        case 194:
+        case 195:
+        case 197:
+        case 198:
+            out += text;
+            break;
+        case NmSyntax::TimeTicks: {
+            std::uint32_t ticks = 0;
+            if (!NmTimeTicks::fromText(text, ticks))
+                NmException::raiseLibrary(errBadExpressionSyntax);
+            out += QString::number(ticks);
+            break;
+        }
+        case NmSyntax::DayCount: {
+            double days = 0;
+            if (!NmDayCount::fromText(text, days))
+                NmException::raiseLibrary(errBadExpressionSyntax);
+            out += NmExpression::numberText(days);
+            break;
+        }
+        default:
+            if (!quote)
+                NmException::raiseLibrary(errBadExpressionSyntax);
+            out += QLatin1Char('"') + text + QLatin1Char('"');
+            break;
+        }
+        i = j;
+    }
+    return out;
+}
+
+QString NmSNMPRequest::decodeIndexColumn(int position, const QString& indexText)
+{
+    NmSNMPVarItem& item = varList.at(position);
+    const bool implied = varList.isImplied(position) && position == varList.indexCount() - 1;
+    QString value;
+    const QStringView rest = NmIndexCodec::decode(item.syntax, implied, indexText, value);
+    item.value = item.options ? item.options->valueToName(value) : value;
+    return rest.toString();
+}
+
+QString NmSNMPRequest::encodeIndexColumn(int position)
+{
+    const NmSNMPVarItem& item = varList.at(position);
+    const bool implied = varList.isImplied(position) && position == varList.indexCount() - 1;
+    const QString value = item.options ? item.options->nameToValue(item.value) : item.value;
+    return NmIndexCodec::encode(item.syntax, implied, value);
+}
+
+void NmSNMPRequest::storeReplyValue(int position, const SnmpVarBind& binding)
+{
+    NmSNMPVarItem& item = varList.at(position);
+    const QString text = NmValueCodec::toText(item.syntax, binding);
+    item.value = item.options ? item.options->valueToName(text) : text;
+}
+
+void NmSNMPRequest::loadRequestValue(int position, SnmpVarBind& binding)
+{
+    const NmSNMPVarItem& item = varList.at(position);
+    const QString text = item.options ? item.options->nameToValue(item.value) : item.value;
+    if (text == nullValue) {
+        binding.setNull();
+        return;
+    }
+    if (!NmValueCodec::isKnownSyntax(item.syntax))
+        NmException::raiseLibrary(errBadSyntax);
+    NmValueCodec::toBinding(item.syntax, text, binding);
+}
+
+void NmSNMPRequest::computeValue(int position, bool afterRead)
+{
+    NmSNMPVarItem& item = varList.at(position);
+    const QString& expression = afterRead ? item.readExpression : item.writeExpression;
+    if (expression.isEmpty())
+        return;
+    const double v = NmExpression::evaluateArithmetic(substituteReferences(expression, ReferenceMark, false));
+    const double whole = std::trunc(v);
+    QString text;
+    switch (item.syntax) {
+    case NmSyntax::Boolean:
+        text = v != 0.0 ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case NmSyntax::Integer:
+    case NmSyntax::Counter32:
+    case NmSyntax::Gauge32:
+    case NmSyntax::UInteger32:
+        if (std::fabs(whole) > 9.0e18)
+            NmException::raiseLibrary(errBadExpressionSyntax);
+        text = QString::number(static_cast<qlonglong>(whole));
+        break;
+    case NmSyntax::TimeTicks:
+        if (whole < 0 || whole > std::numeric_limits<std::uint32_t>::max())
+            NmException::raiseLibrary(errBadExpressionSyntax);
+        text = NmTimeTicks::toText(static_cast<std::uint32_t>(whole));
+        break;
+    case NmSyntax::Counter64:
+        if (whole < 0 || whole >= 18446744073709551616.0)
+            NmException::raiseLibrary(errBadExpressionSyntax);
+        text = QString::number(static_cast<qulonglong>(whole));
+        break;
+    case NmSyntax::Real:
+        text = NmValueCodec::realText(v);
+        break;
+    case NmSyntax::DayCount:
+        if (!NmDayCount::toText(v, text))
+            NmException::raiseLibrary(errBadExpressionSyntax);
+        break;
+    default:
+        NmException::raiseLibrary(errBadExpressionSyntax);
+    }
+    item.value = item.options ? item.options->valueToName(text) : text;
+}
+
+bool NmSNMPRequest::evaluateCondition(const QString& condition)
+{
+    if (condition.trimmed().isEmpty())
+        return true;
+    return NmExpression::evaluateCondition(substituteReferences(condition, ReferenceMark, true));
+}
+
+bool NmSNMPRequest::columnEnded(const QString& columnOid, const QString& lastInstanceOid, const QString& receivedOid)
+{
+    if (!varList.isTable())
+        return false;
+    // Inside the column means below "column." (so column 1.1 does not take
+    // in column 1.10).
+    if (receivedOid.size() <= columnOid.size() + 1 || !receivedOid.startsWith(columnOid)
+        || receivedOid[columnOid.size()] != QLatin1Char('.'))
+        return true;
+    if (receivedOid == lastInstanceOid)
+        return true;
+    // An agent that goes backwards would otherwise walk forever.
+    if (!lastInstanceOid.isEmpty()) {
+        const SnmpOid last = SnmpOid::fromString(lastInstanceOid);
+        const SnmpOid received = SnmpOid::fromString(receivedOid);
+        if (!last.isEmpty() && received <= last)
+            return true;
+    }
+    return false;
+}

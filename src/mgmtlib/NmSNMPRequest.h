@@ -1,0 +1,126 @@
+#pragma once
+// The request engine: turns a variable list into gets, get-next walks and
+// sets, synchronously or with replies delivered later by the event pump,
+// and the replies back into the list's value texts.
+//
+// Table walks go one row per step: the caller starts with the first-step
+// switch on and repeats with it off while the result is true; each true
+// result with ok set leaves one complete row in the value texts. Columns
+// that ran past their end show "(NOTDONE)"; the walk ends when every
+// column has (or, for SNMPv1, when the agent answers noSuchName to the
+// request's own OIDs).
+#include "mgmtlib/NmSNMPDevice.h"
+#include "mgmtlib/NmSNMPError.h"
+#include "mgmtlib/NmSNMPScope.h"
+#include "mgmtlib/NmSNMPSecurity.h"
+#include "mgmtlib/NmSNMPVarList.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class SnmpPdu;
+class SnmpTarget;
+class SnmpVarBind;
+
+class NmSNMPRequest {
+public:
+    using ErrorCallback = std::function<void(const NmSNMPError& error)>;
+    // Gets the caller's reply data, the reply's record and the variable list.
+    using ReplyFunction = std::function<void(void* replyData, const NmSNMPError& reply, NmSNMPVarList& list)>;
+
+    static constexpr QChar ReferenceMark = QLatin1Char('$');
+    static constexpr int DestructorWaitMs = 6000;
+
+    // Fields, in their defined order.
+    ErrorCallback onError;               // every error a read reports, every failed asynchronous send
+    bool nextInstance = false;           // read a single-instance list with get-next
+    std::int32_t timeout = 100;          // hundredths of a second (from the default device)
+    std::int32_t retries = 1;
+    NmSNMPDevice device;                 // device, scope and security from the default device
+    NmSNMPScope scope;
+    NmSNMPSecurity security;
+    NmSNMPVarList varList;
+    QString rowCondition;                // tested for every row read; empty accepts all
+    bool active = true;                  // false: every operation returns at once, sends nothing
+
+    NmSNMPRequest();
+    NmSNMPRequest(const NmSNMPRequest&) = delete;
+    NmSNMPRequest& operator=(const NmSNMPRequest&) = delete;
+
+    std::int32_t pendingReplyCount() const { return m_pendingReplies; }
+    std::uint64_t errorCount() const { return m_errorCount; }
+
+    // Seeds device, scope, security and timeout from the default device.
+    void copyDefaultDevice();
+
+    // One synchronous read step; returns whether more rows may follow.
+    // Raises NmException for -509 ... -514.
+    bool read(bool& ok, bool firstStep);
+    // One asynchronous read step: the reply function runs later from the
+    // event pump; when its record is not finished, the caller sends the
+    // next step with firstStep off.
+    void readAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep);
+    // A synchronous write of the writable descriptors, or only of the
+    // positions in selection ("0,2") when it is not empty. Errors go into
+    // error, not to the error callback. With readBack the reply's values are
+    // stored as a read stores them and the result says whether a row came.
+    bool write(bool& ok, NmSNMPError& error, bool readBack, const QString& selection);
+    void writeAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool readBack,
+                    const QString& selection);
+
+    // The row condition, or a given condition text, through slot 6.
+    bool testRowCondition();
+    bool testCondition(const QString& condition);
+
+    // Virtual operations, in their fixed slot order (0-7).
+    virtual QString substituteReferences(const QString& expression, QChar mark, bool quote);
+    virtual QString decodeIndexColumn(int position, const QString& indexText);
+    virtual QString encodeIndexColumn(int position);
+    virtual void storeReplyValue(int position, const SnmpVarBind& binding);
+    virtual void loadRequestValue(int position, SnmpVarBind& binding);
+    virtual void computeValue(int position, bool afterRead);
+    virtual bool evaluateCondition(const QString& condition);
+    virtual bool columnEnded(const QString& columnOid, const QString& lastInstanceOid, const QString& receivedOid);
+
+    // Clears the active flag and waits (processing events) while replies are
+    // pending, at most DestructorWaitMs; replies arriving later are dropped.
+    virtual ~NmSNMPRequest();
+
+    // Base OID of a descriptor (OID + "." + instance suffix when set) and
+    // the row index text from the index columns' value texts.
+    QString baseOid(int position) const;
+    QString rowIndexText();
+
+private:
+    enum class Step { First, Next, Write };
+    struct StepOutcome {
+        bool ok = true;
+        bool moreRows = false;
+        bool finished = false;
+        int code = 0;
+    };
+
+    void buildPdu(SnmpPdu& pdu, Step step);
+    void applySelection(const QString& selection);
+    void decodeRowIndex(const QString& indexText);
+    // Read steps 4-5 on a reply whose n-th binding belongs to positions[n];
+    // code is the mapped status. Without walkRules (write read-back) no
+    // column counts as ended.
+    StepOutcome processReply(const SnmpPdu& reply, const std::vector<int>& positions, int code, bool asynchronous,
+                             bool walkRules);
+    void report(int code);
+    bool sendAsync(int operation, const SnmpTarget& target, const SnmpPdu& pdu, std::vector<int> positions,
+                   bool processReplyValues, bool isWrite, ReplyFunction replyFunction, void* replyData);
+    void handleReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
+                     const std::vector<int>& positions, bool processReplyValues, bool isWrite,
+                     const ReplyFunction& replyFunction, void* replyData);
+
+    std::int32_t m_pendingReplies = 0;
+    std::uint64_t m_errorCount = 0;
+    // Shared with the callbacks handed to the protocol session, so a reply
+    // that arrives after the request is gone finds it gone.
+    std::shared_ptr<NmSNMPRequest*> m_self;
+};
