@@ -142,8 +142,7 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 return false;
             const auto colon = text.rfind(':');
             unsigned port = 0;
-            if (colon == std::string::npos || colon == 0 || !parseNumber(text.substr(colon + 1), port) || port == 0
-                || port > 65535 || !plainWord(text.substr(0, colon), 255) || text.find(',') != std::string::npos) {
+            if (colon == std::string::npos || colon == 0 || !parseNumber(text.substr(colon + 1), port) || port > 65535 || !plainWord(text.substr(0, colon), 255) || text.find(',') != std::string::npos) {
                 *error = "--listen takes HOST:PORT, for example 127.0.0.1:16100";
                 return false;
             }
@@ -238,7 +237,8 @@ and v3 that serves the objects of a device profile.
 
 Agent:
   --listen HOST:PORT        UDP address to listen on (default 127.0.0.1:16100;
-                            no root needed above port 1023)
+                            no root needed above port 1023; port 0 takes a
+                            free port, shown in the "listening on" line)
   --read-community NAME     community for reads (default tandem)
   --write-community NAME    community for reads and writes (default harbour)
   --user NAME               an SNMPv3 user without authentication (noAuthNoPriv)

@@ -10,7 +10,10 @@
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <arpa/inet.h>
 #include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -205,6 +208,11 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
         remember("rwuser " + user.name + " " + level);
     }
 
+    // No SMUX peer port (TCP 199 on every interface) and no other module
+    // of the library's own: this agent serves its store only.
+    char noInit[] = "-smux";
+    add_to_init_list(noInit);
+
     if (init_agent(AppName) != 0) {
         *error = "the Net-SNMP agent library did not start";
         return false;
@@ -236,6 +244,14 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
     if (netsnmp_transport* transport = snmp_sess_transport(snmp_sess_pointer(main_session))) {
         g_originalRecv = transport->f_recv;
         transport->f_recv = receiveWithFaults;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(transport->sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            if (address.ss_family == AF_INET)
+                m_boundPort = ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+            else if (address.ss_family == AF_INET6)
+                m_boundPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+        }
     } else {
         *error = "the agent has no transport on " + endpoint;
         return false;

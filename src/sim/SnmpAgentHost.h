@@ -5,6 +5,7 @@
 // written to disk; the transport is wrapped so that faults can drop or delay
 // requests before they are parsed.
 #include <csignal>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     // Starts the agent with its state in stateDir; false with a message
     // when it cannot (address in use, bad folder).
     bool open(const SimOptions& options, const std::string& stateDir, std::string* error);
+    // The UDP port the agent listens on (the system's choice for port 0).
+    std::uint16_t boundPort() const { return m_boundPort; }
     // Answers requests until *stop becomes non-zero (set by a signal).
     void run(const volatile std::sig_atomic_t* stop);
     // Saves the persistent state and releases Net-SNMP.
@@ -39,5 +42,6 @@ private:
     DeviceBehaviour& m_behaviour;
     FaultInjector& m_faults;
     bool m_open = false;
+    std::uint16_t m_boundPort = 0;
     std::unique_ptr<PendingSet> m_pendingSet;
 };

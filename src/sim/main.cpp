@@ -146,7 +146,7 @@ int main(int argc, char** argv)
         if (!host.open(options, state.path(), &error)) {
             status = fail(1, error);
         } else {
-            std::cout << "vrx-sim: listening on udp:" << options.listenHost << ":" << options.listenPort << " with "
+            std::cout << "vrx-sim: listening on udp:" << options.listenHost << ":" << host.boundPort() << " with "
                       << store.size() << " objects" << std::endl;
             host.run(&g_stop);
             std::cout << "vrx-sim: stopped after " << faults.answered() << " answered and " << faults.dropped()

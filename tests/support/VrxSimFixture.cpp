@@ -1,13 +1,7 @@
 #include "support/VrxSimFixture.h"
 
-#include "support/FreePort.h"
-
-#include <QDir>
 #include <QElapsedTimer>
-
-namespace {
-const QString ListeningLine = QStringLiteral("vrx-sim: listening on");
-}
+#include <QRegularExpression>
 
 VrxSimFixture::VrxSimFixture(QStringList extraArguments) : m_extraArguments(std::move(extraArguments))
 {
@@ -58,34 +52,29 @@ QString VrxSimFixture::output()
 
 bool VrxSimFixture::start(int timeoutMs)
 {
-    // The free port may be taken between the check and the bind: try again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (startOnce(timeoutMs))
-            return true;
-        if (!output().contains(QStringLiteral("cannot listen")))
-            return false;
-    }
-    return false;
-}
-
-bool VrxSimFixture::startOnce(int timeoutMs)
-{
     stop();
-    m_port = freeLoopbackUdpPort();
-    QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                             QStringLiteral("--state-dir"), stateDir()};
+    m_port = 0;
+    // Port 0: the simulator takes a free port and names it, so no other
+    // process can take it between a check and the bind.
+    QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--state-dir"),
+                             stateDir()};
     arguments += m_extraArguments;
+    m_output.clear();
     m_process.start(binary(), arguments);
     if (!m_process.waitForStarted(5000)) {
         m_output += QStringLiteral("cannot start %1: %2\n").arg(binary(), m_process.errorString());
         return false;
     }
+    static const QRegularExpression listening(QStringLiteral("vrx-sim: listening on udp:127\\.0\\.0\\.1:(\\d+) "));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
         collectOutput();
-        if (m_output.contains(ListeningLine))
-            return true;
+        const QRegularExpressionMatch match = listening.match(m_output);
+        if (match.hasMatch()) {
+            m_port = std::uint16_t(match.captured(1).toUInt());
+            return m_port != 0;
+        }
         if (!isRunning())
             return false;
         m_process.waitForReadyRead(100);

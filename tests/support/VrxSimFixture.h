@@ -1,6 +1,6 @@
 #pragma once
 // A vrx-sim process for tests: started from VRX_BINARY_DIR/bin on a free
-// loopback port with its state in a temporary folder, stopped with SIGTERM
+// loopback port (its own choice, read from its first line) with its state in a temporary folder, stopped with SIGTERM
 // when the object goes. Reach it with Net-SNMP's tools (runTool) or the
 // module, at 127.0.0.1:port() with the communities below.
 #include <QProcess>
@@ -42,7 +42,6 @@ public:
     static QString defaultProfile();
 
 private:
-    bool startOnce(int timeoutMs);
     void collectOutput();
 
     QStringList m_extraArguments;
