@@ -1,0 +1,131 @@
+#pragma once
+// The binding almost every window uses: a list view that shows a table one
+// row per entry, and control bindings that tie descriptors of the request's
+// variable list to edits, combo boxes, radio groups, check boxes and labels.
+// Values move both ways between the descriptors' value texts and the
+// controls; every get rebuilds the list view, selecting a row makes it the
+// current values, bound edits get their input constraints, and a set with
+// prepare takes the controls' contents back first.
+//
+// Control kinds: QTreeWidget (list view), QLineEdit (edit), QComboBox,
+// QCheckBox, QGroupBox holding a QButtonGroup of radio buttons (radio group,
+// see NmWidgetOptionList), QLabel (label or static text).
+//
+// The window's own slots on the controls' signals stay connected: a binding
+// adds no handler of its own to combo boxes, check boxes and radio groups,
+// so nothing has to be kept and put back for them.
+#include "mgmtlib/NmSNMPRequest2Controls.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class NmEditConstraint;
+class NmOptionList;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class NmSNMPRequest2Edits : public NmSNMPRequest2Controls {
+public:
+    // One binding call: controls tied to a descriptor, or to a field of its value.
+    struct ControlBinding {
+        int Index = 0;                         // descriptor position in the variable list
+        int Offset = 0;                        // byte offset of the bound part; 0 for the whole value
+        std::uint32_t Syntax = 0;              // syntax of the bound part
+        const NmOptionList* Options = nullptr; // the binding's own option list
+        int ControlCount = 0;
+        std::vector<int> Bits;                 // bit binding: one bit number per control
+        QList<QPointer<QWidget>> Controls;
+
+        bool IsWholeValue(std::uint32_t descriptorSyntax) const { return Offset == 0 && Syntax == descriptorSyntax; }
+    };
+    using EditCheck = std::function<bool(QLineEdit* edit)>;
+    using SelectItemHandler = std::function<void(QTreeWidget* sender, QTreeWidgetItem* item, bool selected)>;
+
+    // Members, in their defined order.
+    std::function<void()> OnBeforeGet; // at the end of BeforeGet
+    std::function<void()> OnBeforeSet;
+    std::function<void()> OnGetDone;   // at the end of GetDone
+    std::function<void()> OnSetDone;
+    SelectItemHandler SavedOnSelectItem; // runs first in ListViewSelectItem
+    QPointer<QTreeWidget> ListView;
+    std::vector<std::unique_ptr<ControlBinding>> Bindings; // in the order they were made
+    std::unique_ptr<NmEditConstraint> Constraints;         // of the bound edits
+    bool DisableUntilSelected = true;
+
+    explicit NmSNMPRequest2Edits(QWidget* ownerForm);
+    ~NmSNMPRequest2Edits() override;
+
+    // Read-only, whole-row single selection, grid lines, header shown;
+    // installs ListViewSelectItem on its selection and builds the columns.
+    void BindListView(QTreeWidget* listView, bool disableUntilSelected = true);
+    // A whole-value binding of one control with the descriptor's option list.
+    void BindControl(int index, QWidget* control);
+    // A combo box without free text, then as BindControl.
+    void BindDropDownList(int index, QComboBox* combo);
+    // The format string's constraint on the edit, then a whole-value
+    // binding; a malformed format raises and binds nothing. An empty format
+    // binds the edit without a constraint.
+    void BindEdit(int index, const QString& format, QLineEdit* edit);
+    // The same with the window's own exit check (option Z).
+    void BindEditWithCheck(int index, const QString& format, QLineEdit* edit, EditCheck check);
+    // bits: comma-separated bit numbers, one check box per listed bit, in
+    // order (bit 0 is the most significant bit of the first byte).
+    void BindBitCheckBoxes(int index, const QString& bits, std::initializer_list<QCheckBox*> checkBoxes);
+    void BindBits(int index, const QString& bits, const QList<QWidget*>& controls);
+    // The general forms: a field of the given syntax at the byte offset.
+    void BindPart(int index, int offset, std::uint32_t syntax, const NmOptionList* options, QWidget* control);
+    void BindPartControls(int index, int offset, std::uint32_t syntax, const NmOptionList* options,
+                          const QList<QWidget*>& controls);
+    void BindPartBits(int index, int offset, std::uint32_t syntax, const NmOptionList* options, const QString& bits,
+                      const QList<QWidget*>& controls);
+    // Removes every binding of the descriptor; bound edits lose their constraint.
+    void Unbind(int index);
+    // The constraints' message boxes and focus moves go to this form.
+    void SetConstraintOwner(QWidget* form);
+
+    // The transfers; index -1 means every descriptor. A transfer stops at
+    // the first error (NmException); what it handled before keeps its new contents.
+    void ValuesToControls(int index = -1);
+    void ControlsToValues(int index = -1);
+    void SetControlsEnabled(bool enabled);
+
+    // List-view operations.
+    void BuildColumns();
+    void AddRow();
+    void SelectedRowToValues();
+    // Descriptor positions in column order, as the rows of the list view were made.
+    const std::vector<int>& ColumnDescriptors() const { return m_columns; }
+
+    // Hooks of the base, with the list view and the controls.
+    void BeforeGet() override;
+    void BeforeSet() override;
+    void RowReceived() override;
+    void PrepareSet() override;
+    void GetDone() override;
+    void SetDone() override;
+    // Slot 8: the list view's selection handler.
+    virtual void ListViewSelectItem(QTreeWidget* sender, QTreeWidgetItem* item, bool selected);
+
+private:
+    void AddBinding(int index, int offset, std::uint32_t syntax, const NmOptionList* options, std::vector<int> bits,
+                    const QList<QWidget*>& controls);
+    void CheckIndex(int index) const;
+    void ComputeColumns();
+    void TransferFailed(const QString& message);
+    QString ValueTextBeforePrepare(int index) const;
+
+    QMetaObject::Connection m_selectionConnection;
+    std::vector<int> m_columns;          // zero-width descriptors first, then the listed ones
+    std::vector<QString> m_valuesBeforePrepare; // value texts as PrepareSet found them
+};
