@@ -47,6 +47,7 @@ bool SnmpdFixture::start(const QStringList& extraConfig)
                       .arg(user.writable ? QStringLiteral("rwuser") : QStringLiteral("rouser"), user.name,
                            user.access);
     }
+    config << QStringLiteral("dontLogTCPWrappersConnects yes");
     config << extraConfig;
     const QString configPath = dir + QStringLiteral("/snmpd.conf");
     QFile file(configPath);
@@ -56,10 +57,13 @@ bool SnmpdFixture::start(const QStringList& extraConfig)
     file.close();
 
     m_port = freeLoopbackUdpPort();
-    // -C: only this configuration; -I -smux: no SMUX listener on TCP 199;
-    // -M/-m: no MIB files; no "master agentx" line, so no AgentX socket.
+    // -Lf: log to a file (a pipe nobody reads would fill up and stall the
+    // agent after some hundred requests); -C: only this configuration;
+    // -I -smux: no SMUX listener on TCP 199; -M/-m: no MIB files; no
+    // "master agentx" line, so no AgentX socket.
     const QStringList arguments {QStringLiteral("-f"),
-                                 QStringLiteral("-Lo"),
+                                 QStringLiteral("-Lf"),
+                                 dir + QStringLiteral("/snmpd.log"),
                                  QStringLiteral("-C"),
                                  QStringLiteral("-c"),
                                  configPath,
@@ -93,5 +97,11 @@ QString SnmpdFixture::folder() const
 
 QString SnmpdFixture::output()
 {
-    return m_process ? m_process->output() : QString();
+    if (!m_process)
+        return QString();
+    QString text = m_process->output();
+    QFile log(m_process->folder() + QStringLiteral("/snmpd.log"));
+    if (log.open(QIODevice::ReadOnly))
+        text += QString::fromLocal8Bit(log.readAll());
+    return text;
 }
