@@ -15,6 +15,8 @@
 #include <net-snmp/library/transform_oids.h>
 
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -358,11 +360,11 @@ struct Transport;
 enum class Command { Get, GetNext, Set, Probe };
 
 // One request, from send to delivery. Its address is Net-SNMP's callback
-// data. On a report the library writes an int through that pointer as if it
-// pointed at its own synchronous-wait state (0 = done, 1 = a resend follows),
-// so libraryWaiting must stay the first member.
+// data. On a report the library writes through that pointer as if it
+// pointed at its own synchronous-wait state (waiting: 0 = done, 1 = a resend
+// follows), so that state must stay the first member.
 struct Request {
-    int libraryWaiting = 0;
+    synch_state libraryState {};
     Transport* transport = nullptr;
     Command command = Command::Get;
     SnmpTarget target;
@@ -451,10 +453,10 @@ int SnmpSession::Private::onLibrary(int op, netsnmp_session* session, int, netsn
         if (pdu->command == SNMP_MSG_REPORT) {
             request->status = reportStatus(pdu);
             // notInTimeWindow: the library re-sends at once when a retry is
-            // left (it then leaves libraryWaiting at 1), the engine's time
+            // left (it then leaves libraryState.waiting at 1), the engine's time
             // being known now.
             request->timeWindowReport = request->status == SnmpStatus::UsmNotInTimeWindow;
-            request->libraryWaiting = request->timeWindowReport ? 1 : 0;
+            request->libraryState.waiting = request->timeWindowReport ? 1 : 0;
             if (request->timeWindowReport)
                 request->libraryDone = false;
             if (request->command == Command::Probe)
@@ -522,7 +524,7 @@ void SnmpSession::Private::settle()
             continue;
         request->called = false;
         if (request->timeWindowReport) {
-            if (request->libraryWaiting == 1)
+            if (request->libraryState.waiting == 1)
                 continue; // re-sent by the library; the answer to that follows
             request->libraryDone = true; // no retry left: the library dropped it
         }
@@ -986,9 +988,23 @@ int SnmpSession::open(const QString& stateFolder)
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR,
                           (folderBytes + "/netsnmp").constData());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIBDIRS, "");
-    // The MIB list is read from the environment only: an empty list loads none.
+    // The MIB list comes from the environment only, and only while the
+    // library starts: an empty list loads none. Programs this one starts
+    // later get the variable as it was.
+    const bool hadMibs = qEnvironmentVariableIsSet("MIBS");
+    const QByteArray mibs = qgetenv("MIBS");
     qputenv("MIBS", "");
     init_snmp("vrx-module");
+    if (hadMibs)
+        qputenv("MIBS", mibs);
+    else
+        qunsetenv("MIBS");
+    // Sockets are opened per agent when first needed; one that cannot be
+    // made now never will be.
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (probe < 0)
+        return SnmpStatus::TransportError;
+    ::close(probe);
     d->open = true;
     return SnmpStatus::Success;
 }
