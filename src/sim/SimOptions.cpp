@@ -265,8 +265,10 @@ Device:
 
 Faults, for reliability tests:
   --delay-ms N              answer each request N milliseconds late
-  --drop-rate P             drop this fraction (0 to 1) of the requests
-  --stop-after N            answer the first N requests, then none
+  --drop-rate P             drop this fraction (0 to 1) of the requests, as
+                            lost datagrams
+  --stop-after N            answer the first N requests, then none (every
+                            message counts, SNMPv3 discovery included)
   --stuck-getnext           answer a get-next with the OID it asked for, as an
                             agent that does not advance
   --seed N                  seed of the drop decisions (default 1)

@@ -263,6 +263,7 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
 
 void SnmpAgentHost::run(const volatile std::sig_atomic_t* stop)
 {
+    m_stop = stop;
     while (!*stop)
         agent_check_and_process(1);
 }
@@ -274,6 +275,7 @@ void SnmpAgentHost::close()
     m_open = false;
     m_pendingSet.reset();
     snmp_shutdown(AppName);
+    shutdown_master_agent();
     shutdown_agent();
     g_host = nullptr;
 }
@@ -284,7 +286,8 @@ bool SnmpAgentHost::admitMessage()
         return false;
     if (const int delay = m_faults.delayMs(); delay > 0) {
         timespec wait{delay / 1000, long(delay % 1000) * 1000000L};
-        while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        // A stop request ends the wait early.
+        while (nanosleep(&wait, &wait) != 0 && errno == EINTR && !(m_stop && *m_stop)) {
         }
     }
     return true;

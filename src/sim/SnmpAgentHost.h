@@ -43,5 +43,6 @@ private:
     FaultInjector& m_faults;
     bool m_open = false;
     std::uint16_t m_boundPort = 0;
+    const volatile std::sig_atomic_t* m_stop = nullptr;
     std::unique_ptr<PendingSet> m_pendingSet;
 };

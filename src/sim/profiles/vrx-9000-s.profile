@@ -225,3 +225,31 @@ column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 1.3.6.1.4.1.32473.12.1.1.12.0 string ro "QV90S1A2B3C4D"
 # Spanning-tree version: 0 stp, 1 rstp, 2 mstp.
 1.3.6.1.4.1.32473.12.15.1.2.0 integer rw 1 enum=0,1,2
+
+# ---------------------------------------------------------------- generated windows
+# Tables of windows the module builds from its descriptor tables.
+#
+# CFM maintenance domains (rows created with createAndGo, removed with
+# destroy); one domain is configured.
+table 1.3.111.2.802.1.1.8.1.5.2.1 int:1..4294967295 rowstatus=8  # dot1agCfmMdEntry
+column 1.3.111.2.802.1.1.8.1.5.2.1.2 integer rc 4 enum=1,2,3,4
+column 1.3.111.2.802.1.1.8.1.5.2.1.3 string rc "" size=0..43
+column 1.3.111.2.802.1.1.8.1.5.2.1.4 integer rc 0 range=0..7
+column 1.3.111.2.802.1.1.8.1.5.2.1.5 integer rc 1 enum=1,2,3
+column 1.3.111.2.802.1.1.8.1.5.2.1.6 integer rc 1 enum=1,2,3,4
+column 1.3.111.2.802.1.1.8.1.5.2.1.8 integer rc -
+1.3.111.2.802.1.1.8.1.5.2.1.2.1 integer rc 4
+1.3.111.2.802.1.1.8.1.5.2.1.3.1 string rc "operators"
+1.3.111.2.802.1.1.8.1.5.2.1.4.1 integer rc 5
+1.3.111.2.802.1.1.8.1.5.2.1.5.1 integer rc 1
+1.3.111.2.802.1.1.8.1.5.2.1.6.1 integer rc 1
+1.3.111.2.802.1.1.8.1.5.2.1.8.1 integer rc 1
+
+# PPPoE circuit ID insertion: global state (1 enabled, 2 disabled) and the
+# per-port settings (circuit ID 1 switch-ip, 2 switch-mac, 3 udf-string).
+1.3.6.1.4.1.32473.12.79.1.1.0 integer rw 2 enum=1,2
+table 1.3.6.1.4.1.32473.12.79.1.2.1.1 int:1..18                  # PPPoE port entry
+1.3.6.1.4.1.32473.12.79.1.2.1.1.1.{1..18} integer ro {}
+1.3.6.1.4.1.32473.12.79.1.2.1.1.2.{1..18} integer rw 2 enum=1,2
+1.3.6.1.4.1.32473.12.79.1.2.1.1.3.{1..18} integer rw 1 enum=1,2,3
+1.3.6.1.4.1.32473.12.79.1.2.1.1.4.{1..18} string rw "" size=0..64
