@@ -209,6 +209,10 @@ QValidator::State NmEditConstraint::filterText(QLineEdit* edit, QString& text, i
     _EditConstraint_s* record = find(edit);
     if (!record)
         return QValidator::Acceptable;
+    // The edit also asks about its unchanged text (Return, focus-out): that
+    // is no change, and only changes are filtered.
+    if (text == record->LastText)
+        return QValidator::Acceptable;
     const NmEditConstraintRule& rule = record->Rule;
     // Only user input counts as modified; texts set by the program are
     // never cut.
@@ -248,6 +252,10 @@ QValidator::State NmEditConstraint::filterText(QLineEdit* edit, QString& text, i
     // itself, so no change is announced.
     if (changed && typed && text == record->LastText)
         return QValidator::Invalid;
+    // A clean text is what the edit now holds, even when the window has
+    // blocked its signals; a changed one is validated again first.
+    if (!changed)
+        record->LastText = text;
     return QValidator::Acceptable;
 }
 

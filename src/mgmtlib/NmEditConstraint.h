@@ -17,8 +17,10 @@
 // running. Its exit handler (slots on QLineEdit::editingFinished) runs only
 // when the text leaving the edit has passed the check, before the text is
 // taken as accepted; empty texts that may be empty, the markers and failed
-// texts do not reach it. Its change handler (slots on textChanged) never
-// sees a refused character.
+// texts do not reach it. Return also emits editingFinished, as Qt does; that
+// is no exit and is not checked. The change handler (slots on textChanged)
+// never sees a refused character, but unlike the exit handler it does see
+// empty texts and the markers: Qt gives every receiver every change.
 //
 // Veto: a window handler that sets the edit's dynamic property "tag"
 // (TagProperty) to -1 stops the constraint's further work: no advance to the

@@ -154,6 +154,24 @@ TEST_F(EditConstraintUi, ProgramTextIsFilteredButNeverCut)
     EXPECT_EQ(next->text(), QStringLiteral("a value longer than four"));
 }
 
+TEST_F(EditConstraintUi, TextFromBeforeAttachingIsLeftAloneUntilItChanges)
+{
+    first->setText(QStringLiteral("12a"));
+    constraint->Attach(QStringLiteral("%i"), first);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Return);
+    leaveWithTab(first);
+    EXPECT_EQ(first->text(), QStringLiteral("12a"));
+    EXPECT_EQ(refusals, 0);
+    EXPECT_TRUE(boxes.empty()) << "strtod reads 12";
+
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_End);
+    QTest::keyClicks(first, QStringLiteral("3"));
+    EXPECT_EQ(first->text(), QStringLiteral("123"));
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(EditConstraintUi, MarkersPassUntouched)
 {
     QObject scope; // ends the connections with the test body
