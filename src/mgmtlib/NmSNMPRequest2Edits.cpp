@@ -577,11 +577,22 @@ void NmSNMPRequest2Edits::ComputeColumns()
             m_columns.push_back(i);
 }
 
+bool NmSNMPRequest2Edits::ColumnsFitTheList() const
+{
+    const NmSNMPVarList& list = Request.varList;
+    if (m_columns.empty() || static_cast<int>(m_columns.size()) != list.zeroWidthCount() + list.listedCount())
+        return false;
+    return std::all_of(m_columns.begin(), m_columns.end(), [&list](int i) { return i < list.count(); });
+}
+
 void NmSNMPRequest2Edits::BuildColumns()
 {
-    // The rows are read back in the order they were made, whatever the
-    // flags say by then (windows switch them around a write).
-    ComputeColumns();
+    // Windows switch descriptors between 6 and 32 around a write, and a
+    // refresh may run before they switch back: the columns keep the
+    // descriptors they were made for, so rows stay under their headers and
+    // are read back into the descriptors they came from.
+    if (!ColumnsFitTheList())
+        ComputeColumns();
     QTreeWidget* view = ListView.data();
     if (!view)
         return;
@@ -594,6 +605,7 @@ void NmSNMPRequest2Edits::BuildColumns()
     if (designed >= needed && designed > 0)
         return;
 
+    ComputeColumns();
     QStringList labels;
     for (const int i : m_columns)
         labels << list.at(i).label;
@@ -613,7 +625,7 @@ void NmSNMPRequest2Edits::AddRow()
     QTreeWidget* view = ListView.data();
     if (!view)
         return;
-    if (m_columns.empty())
+    if (!ColumnsFitTheList())
         ComputeColumns();
     const NmSNMPVarList& list = Request.varList;
     QStringList texts;

@@ -122,6 +122,7 @@ private:
                     const QList<QWidget*>& controls);
     void CheckIndex(int index) const;
     void ComputeColumns();
+    bool ColumnsFitTheList() const;
     void TransferFailed(const QString& message);
     QString ValueTextBeforePrepare(int index) const;
 

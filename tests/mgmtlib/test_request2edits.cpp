@@ -217,6 +217,15 @@ TEST_F(Request2Edits, RowsAreReadBackInTheOrderTheyWereMade)
     EXPECT_EQ(item(1).value, QStringLiteral("Lab 2"));
     EXPECT_EQ(item(2).value, QStringLiteral("8000"));
     EXPECT_EQ(item(3).value, QStringLiteral("active"));
+
+    // A refresh before the flags are switched back keeps rows under their headers.
+    binding.BeforeGet();
+    setValues({"8", "Lab 3", "4000", "active", "false", "0B"});
+    binding.RowReceived();
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.headerItem()->text(1), QStringLiteral("VLAN Index"));
+    EXPECT_EQ(view.topLevelItem(0)->text(1), QStringLiteral("8"));
+    EXPECT_EQ(view.topLevelItem(0)->text(3), QStringLiteral("2[4000]"));
 }
 
 // ---- binding errors ----
