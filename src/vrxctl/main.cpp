@@ -1,0 +1,21 @@
+// vrxctl: the module's generated windows from the command line.
+#include "vrxctl/VrxctlProgram.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vrxctl"));
+    QCoreApplication::setApplicationVersion(QLatin1String(VrxctlProgram::Version));
+
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly);
+    const int status = VrxctlProgram::run(app.arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
