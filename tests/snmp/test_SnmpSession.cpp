@@ -221,6 +221,31 @@ TEST(SnmpSessionFailure, WrongPasswordIsAnAuthenticationFailure)
     EXPECT_EQ(result.status, SnmpStatus::UsmAuthenticationFailure);
 }
 
+TEST(SnmpSessionFailure, MessagesTheAgentDropsEndInATimeOut)
+{
+    // snmpd decrypts with the wrong DES key into garbage and drops the
+    // message, and drops requests for a context it does not know: neither
+    // sends a report (Net-SNMP's own snmpget times out the same way).
+    SnmpdFixture::User des = user(QStringLiteral("desuser"));
+    des.privPassword = QStringLiteral("not-the-des-password");
+    int level = 0;
+    SnmpTarget target = userTarget(des, &level);
+    target.retries = 0;
+    target.timeout = 30;
+    SnmpPdu pdu = pduOf({sysName}, level);
+    EXPECT_EQ(SnmpSession::instance().get(target, pdu), SnmpStatus::Timeout);
+
+    target = userTarget(user(QStringLiteral("shauser")), &level);
+    target.retries = 0;
+    target.timeout = 30;
+    SnmpPdu scoped = pduOf({sysName}, level);
+    scoped.contextName = "no-such-context";
+    EXPECT_EQ(SnmpSession::instance().get(target, scoped), SnmpStatus::Timeout);
+    // The user itself still works.
+    SnmpPdu plain = pduOf({sysName}, level);
+    EXPECT_EQ(SnmpSession::instance().get(target, plain), SnmpStatus::Success);
+}
+
 TEST(SnmpSessionFailure, ChangedPasswordTakesEffectOnTheNextOperation)
 {
     SnmpdFixture::User sha = user(QStringLiteral("shauser"));
