@@ -35,10 +35,12 @@ public:
     static SnmpSession& instance();
 
     // Initialises Net-SNMP for this program: no MIB files, no snmp.conf of
-    // the machine or the user, no persistent state loaded or saved (state it
-    // must keep goes under stateFolder, the program's own folder). Returns 0,
-    // or a class error when the library cannot be set up. Calling it again
-    // once open does nothing and returns 0.
+    // the machine or the user, no persistent state loaded or saved; the only
+    // thing it creates is an empty "netsnmp/cert_indexes" folder under
+    // stateFolder (the program's own folder; the current directory when
+    // empty). Returns 0, or a class error when no UDP socket can be made.
+    // Calling it again once open does nothing and returns 0. Requests open
+    // the session themselves (with the current directory) when needed.
     int open(const QString& stateFolder);
     bool isOpen() const;
 
@@ -48,7 +50,9 @@ public:
     // Registers (or replaces) a USM user by name. Replacing a user with other
     // passwords or protocols makes the next operation use the new keys.
     // Returns 0, or UsmUnsupportedAuthProtocol / UsmUnsupportedPrivProtocol
-    // for protocol numbers Net-SNMP cannot do (priv 9, IDEA, never).
+    // for protocol numbers Net-SNMP cannot do (priv 9, IDEA, never); such a
+    // user is kept all the same and every operation with it returns that
+    // status. A request naming an unregistered user goes out without keys.
     int addUser(const SnmpUser& user);
     // The user registered under name, or nullptr.
     const SnmpUser* user(const QByteArray& name) const;
