@@ -12,7 +12,6 @@ namespace {
 
 const QString SysDescr = QStringLiteral("1.3.6.1.2.1.1.1.0");
 const QString LedOid = QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.1.5.0");
-const QString LastObject = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.2.0");
 
 std::vector<quint32> numbersOf(const QString& oid)
 {
@@ -43,6 +42,14 @@ protected:
     {
         sim = new VrxSimFixture();
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+        // The profile grows with the windows: take its first and last objects from a walk.
+        auto bindings = bindingsOf(
+            runSnmpTool(QStringLiteral("snmpbulkwalk"), v2c(*sim) << QStringLiteral("-Cr50") << QStringLiteral(".1")).out);
+        if (!bindings.empty() && bindings.back().second.contains(QStringLiteral("No more variables")))
+            bindings.pop_back();
+        ASSERT_GT(bindings.size(), 2u);
+        firstObject = bindings.front().first.mid(1);
+        lastObject = bindings.back().first.mid(1);
     }
     static void TearDownTestSuite()
     {
@@ -50,8 +57,12 @@ protected:
         sim = nullptr;
     }
     static VrxSimFixture* sim;
+    static QString firstObject;
+    static QString lastObject;
 };
 VrxSimFixture* SimReads::sim = nullptr;
+QString SimReads::firstObject;
+QString SimReads::lastObject;
 
 TEST_F(SimReads, WalksVisitEveryObjectOnceInOidOrderInEveryVersion)
 {
@@ -69,8 +80,8 @@ TEST_F(SimReads, WalksVisitEveryObjectOnceInOidOrderInEveryVersion)
 
     const auto v2Walk = walkAll("snmpwalk", v2c(*sim));
     ASSERT_EQ(int(v2Walk.size()), expected);
-    EXPECT_EQ(v2Walk.front().first, QStringLiteral(".1.0.8802.1.1.1.1.1.1.0"));
-    EXPECT_EQ(v2Walk.back().first, QLatin1Char('.') + LastObject);
+    EXPECT_EQ(v2Walk.front().first, QLatin1Char('.') + firstObject);
+    EXPECT_EQ(v2Walk.back().first, QLatin1Char('.') + lastObject);
     for (std::size_t i = 1; i < v2Walk.size(); ++i)
         ASSERT_LT(numbersOf(v2Walk[i - 1].first), numbersOf(v2Walk[i].first))
             << v2Walk[i - 1].first.toStdString() << " then " << v2Walk[i].first.toStdString();
@@ -99,7 +110,7 @@ TEST_F(SimReads, MissingObjectsGetTheExceptionOfTheirKind)
         const char* version;
         QString command;
         QString oid;
-        const char* expected;
+        QString expected;
         bool failsAsError;
     };
     const Case cases[] = {
@@ -108,17 +119,17 @@ TEST_F(SimReads, MissingObjectsGetTheExceptionOfTheirKind)
         {"unknown enterprise", "-v2c", "snmpget", "1.3.6.1.4.1.99999.1.0", "No Such Object available", false},
         {"scalar, wrong instance", "-v2c", "snmpget", "1.3.6.1.2.1.1.1.1", "No Such Instance", false},
         {"column, missing row", "-v2c", "snmpget", "1.3.6.1.2.1.2.2.1.2.19", "No Such Instance", false},
-        {"next after the last", "-v2c", "snmpgetnext", LastObject, "No more variables left", false},
+        {"next after the last", "-v2c", "snmpgetnext", lastObject, "No more variables left", false},
         {"v1 unknown object", "-v1", "snmpget", "1.3.6.1.2.1.1.9.0", "noSuchName", true},
-        {"v1 next after the last", "-v1", "snmpgetnext", LastObject, "noSuchName", true},
-        {"next before the first", "-v2c", "snmpgetnext", "0.0", ".1.0.8802.1.1.1.1.1.1.0 = INTEGER: 2", false},
+        {"v1 next after the last", "-v1", "snmpgetnext", lastObject, "noSuchName", true},
+        {"next before the first", "-v2c", "snmpgetnext", "0.0", QLatin1Char('.') + firstObject + " = ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ToolResult result =
             runSnmpTool(c.command, communityArgs(*sim, c.version) << c.oid);
         EXPECT_EQ(result.code != 0, c.failsAsError) << result.all().toStdString();
-        EXPECT_TRUE(result.all().contains(QString::fromLatin1(c.expected))) << result.all().toStdString();
+        EXPECT_TRUE(result.all().contains(c.expected)) << result.all().toStdString();
     }
 }
 
