@@ -1,13 +1,16 @@
 #include "support/AgentProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 AgentProcess::AgentProcess()
 {
     m_folder = m_dir.path();
     m_process.setWorkingDirectory(m_folder);
+    // Into a file: a pipe nobody reads would stall a talkative agent once full.
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("agent.log")));
 }
 
 AgentProcess::~AgentProcess()
@@ -55,7 +58,8 @@ bool AgentProcess::stop()
 
 QString AgentProcess::output()
 {
-    return QString::fromLocal8Bit(m_process.readAll());
+    QFile log(m_dir.filePath(QStringLiteral("agent.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
 int runTool(const QString& program, const QStringList& arguments, QString* out, QString* err, int timeoutMs)
