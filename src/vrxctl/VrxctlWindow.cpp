@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // The status names the list window's Add and Delete write.
@@ -80,9 +82,7 @@ bool VrxctlWindow::isIndex(int position) const
 
 bool VrxctlWindow::canSet() const
 {
-    bool anyEditable = false;
-    for (const Field& f : m_fields)
-        anyEditable = anyEditable || f.editable;
+    const bool anyEditable = std::any_of(m_fields.begin(), m_fields.end(), [](const Field& f) { return f.editable; });
     if (!anyEditable)
         return false;
     // A list window edits a row in its Edit dialog, reached by the Edit
@@ -332,9 +332,11 @@ void VrxctlWindow::write(const QSet<int>& included, const QHash<int, QString>& v
 
 void VrxctlWindow::set(const QStringList& assignments, const std::optional<QString>& row)
 {
-    if (!canSet())
-        usageError(isList() ? QStringLiteral("this list window has no Edit dialog: its rows cannot be changed")
-                            : QStringLiteral("this window has no field that can be set"));
+    if (!canSet()) {
+        const bool anyEditable = std::any_of(m_fields.begin(), m_fields.end(), [](const Field& f) { return f.editable; });
+        usageError(anyEditable ? QStringLiteral("this list window has no Edit dialog: its rows cannot be changed")
+                               : QStringLiteral("this window has no field that can be set"));
+    }
     QHash<int, QString> values;
     QSet<int> included;
     bool someEmpty = false;
