@@ -97,5 +97,5 @@ void NmSNMPSession::scopePdu(SnmpPdu& pdu, const NmSNMPScope& scope, const NmSNM
 {
     pdu.securityLevel = security.securityLevel;
     pdu.contextName = scope.contextName.toUtf8();
-    pdu.contextEngineId = scope.contextEngineId.toUtf8();
+    pdu.contextEngineId = scope.contextEngineId.toLatin1();
 }
