@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -108,12 +109,18 @@ int optionPosition(const NmOptionList& options, const QString& text)
 } // namespace
 
 NmSNMPRequest2Edits::NmSNMPRequest2Edits(QWidget* ownerForm)
-    : NmSNMPRequest2Controls(ownerForm), Constraints(std::make_unique<NmEditConstraint>(ownerForm, true))
+    : NmSNMPRequest2Controls(ownerForm), Constraints(std::make_unique<NmEditConstraint>(ownerForm, true)),
+      m_repaintTimer(std::make_unique<QTimer>())
 {
+    m_repaintTimer->setSingleShot(true);
+    m_repaintTimer->setInterval(RepaintIntervalMs);
+    QObject::connect(m_repaintTimer.get(), &QTimer::timeout, [this] { RestoreListViewUpdates(); });
 }
 
 NmSNMPRequest2Edits::~NmSNMPRequest2Edits()
 {
+    RestoreListViewUpdates();
+    m_repaintTimer.reset();
     QObject::disconnect(m_selectionConnection);
     Bindings.clear();
     Constraints.reset();
@@ -686,6 +693,7 @@ void NmSNMPRequest2Edits::TransferFailed(const QString& message)
 
 void NmSNMPRequest2Edits::BeforeGet()
 {
+    m_walkClock.invalidate();
     if (ListView) {
         BuildColumns();
         ListView->clear();
@@ -704,11 +712,40 @@ void NmSNMPRequest2Edits::RowReceived()
 {
     if (ListView) {
         AddRow();
-        // Rows appear while the walk goes on, and the window stays usable.
-        QCoreApplication::processEvents();
+        ProcessMessagesDuringWalk();
     } else {
         ValuesToControls(-1);
     }
+}
+
+void NmSNMPRequest2Edits::ProcessMessagesDuringWalk()
+{
+    // Rows appear while the walk goes on and the window stays usable: the
+    // pending messages are processed after every row. A tree view lays out
+    // all its rows and repaints after each insertion, though, which would
+    // make a long walk quadratic; so the list view is laid out and repainted
+    // (and timers run) only every RepaintIntervalMs, input and other
+    // messages after every row.
+    QTreeWidget* view = ListView.data();
+    if (!m_walkClock.isValid() || m_walkClock.elapsed() >= RepaintIntervalMs) {
+        m_walkClock.restart();
+        RestoreListViewUpdates();
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (view->updatesEnabled()) {
+        view->setUpdatesEnabled(false);
+        // However the walk ends, the list view paints again soon after.
+        m_repaintTimer->start();
+    }
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
+void NmSNMPRequest2Edits::RestoreListViewUpdates()
+{
+    m_repaintTimer->stop();
+    if (ListView && !ListView->updatesEnabled())
+        ListView->setUpdatesEnabled(true);
 }
 
 void NmSNMPRequest2Edits::PrepareSet()
@@ -726,6 +763,7 @@ void NmSNMPRequest2Edits::PrepareSet()
 
 void NmSNMPRequest2Edits::GetDone()
 {
+    RestoreListViewUpdates();
     if (ListView && DisableUntilSelected && Request.varList.kind() == NmSNMPVarList::ListedTable)
         SetControlsEnabled(false);
     if (OnGetDone)

@@ -16,6 +16,7 @@
 // so nothing has to be kept and put back for them.
 #include "mgmtlib/NmSNMPRequest2Controls.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
@@ -33,6 +34,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTreeWidget;
+class QTimer;
 class QTreeWidgetItem;
 
 class NmSNMPRequest2Edits : public NmSNMPRequest2Controls {
@@ -50,6 +52,8 @@ public:
         bool IsWholeValue(std::uint32_t descriptorSyntax) const { return Offset == 0 && Syntax == descriptorSyntax; }
     };
     using EditCheck = std::function<bool(QLineEdit* edit)>;
+    // During a walk the list view is laid out and repainted at most this often.
+    static constexpr int RepaintIntervalMs = 40;
     using SelectItemHandler = std::function<void(QTreeWidget* sender, QTreeWidgetItem* item, bool selected)>;
 
     // Members, in their defined order.
@@ -125,8 +129,12 @@ private:
     bool ColumnsFitTheList() const;
     void TransferFailed(const QString& message);
     QString ValueTextBeforePrepare(int index) const;
+    void ProcessMessagesDuringWalk();
+    void RestoreListViewUpdates();
 
     QMetaObject::Connection m_selectionConnection;
     std::vector<int> m_columns;          // zero-width descriptors first, then the listed ones
     std::vector<QString> m_valuesBeforePrepare; // value texts as PrepareSet found them
+    QElapsedTimer m_walkClock;                   // since the list view last painted during a walk
+    std::unique_ptr<QTimer> m_repaintTimer;      // paints the list view again after a walk however it ended
 };
