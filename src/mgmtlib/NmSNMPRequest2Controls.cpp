@@ -362,7 +362,8 @@ bool NmSNMPRequest2Controls::GetSynchronous()
             bool more = Request.read(ok, true);
             while (more && ok) {
                 if (Request.testRowCondition()) {
-                    RowReceived();
+                    if (!HandleRow())
+                        return false; // the window closed meanwhile and deleted this binding
                     ++RowCount;
                 }
                 more = Request.read(ok, false);
@@ -371,7 +372,8 @@ bool NmSNMPRequest2Controls::GetSynchronous()
         } else {
             Request.read(ok, true);
             if (ok) {
-                RowReceived();
+                if (!HandleRow())
+                    return false;
                 ++RowCount;
             }
         }
@@ -446,8 +448,7 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
     try {
         if (table && !reply.finished) {
             if (Request.testRowCondition()) {
-                RowReceived();
-                if (gone())
+                if (!HandleRow())
                     return;
                 ++RowCount;
             }
@@ -472,8 +473,7 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
         }
 
         if (!table) {
-            RowReceived();
-            if (gone())
+            if (!HandleRow())
                 return;
             ++RowCount;
         }
@@ -628,8 +628,31 @@ void NmSNMPRequest2Controls::SetReply(const NmSNMPError& result)
 
 // ---- waiting ----
 
+bool NmSNMPRequest2Controls::HandleRow()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_rowDepth;
+    try {
+        RowReceived();
+    } catch (...) {
+        if (*alive)
+            --m_rowDepth;
+        throw;
+    }
+    if (!*alive)
+        return false;
+    --m_rowDepth;
+    return true;
+}
+
 bool NmSNMPRequest2Controls::WaitWhileBusy(int timeoutMs)
 {
+    // Called from a window closing while a row of this binding's own get is
+    // being shown (its messages are processed from inside that row): the
+    // get cannot go on until this call returns, and once the request is
+    // stopped it ends at the row and touches nothing of a deleted binding.
+    if (m_rowDepth > 0 && !Request.active)
+        return true;
     QElapsedTimer waited;
     waited.start();
     const std::shared_ptr<bool> alive = m_alive;

@@ -75,7 +75,10 @@ public:
     void ReportSetError(const NmSNMPError& result);
 
     // Processes window messages while Busy, at most timeoutMs; true when
-    // the binding is idle. Windows clear Request.active first to stop a walk.
+    // the binding is idle, and may be deleted. Windows clear Request.active
+    // first to stop a walk; a window that closes from inside one of this
+    // binding's rows (the Close button pressed while rows appear) gets true
+    // at once, as the stopped walk ends at that row.
     bool WaitWhileBusy(int timeoutMs);
 
     // Value codecs. Library errors raised as NmException: -511 for a syntax
@@ -107,6 +110,8 @@ private:
     bool SetSynchronous(const QString& selection);
     bool SetAsynchronous(const QString& selection);
     bool StartNextRead(bool firstStep);
+    // RowReceived; false when the binding was deleted meanwhile.
+    bool HandleRow();
     void GetReply(const NmSNMPError& reply);
     void SetReply(const NmSNMPError& result);
     void ReportStopped();
@@ -116,4 +121,5 @@ private:
     // Cleared by the destructor: replies that arrive while the request
     // winds down find the binding gone.
     std::shared_ptr<bool> m_alive;
+    int m_rowDepth = 0; // RowReceived calls under way
 };

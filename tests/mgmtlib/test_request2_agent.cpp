@@ -14,7 +14,9 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -269,6 +271,29 @@ TEST_F(BindingsAgainstVrxSim, AddingARowWithCreateAndGo)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(1), QStringLiteral("VLAN12"));
     EXPECT_EQ(row->text(5), QStringLiteral("active"));
+
+    // Deleting it: only the index and the row status "destroy" go out.
+    w.list->setCurrentItem(row);
+    w.status->setCurrentIndex(5);
+    w.leaveOut({1, 2, 3, 4});
+    ASSERT_TRUE(w.binding->Set(true, true)) << boxes.join(u'|').toStdString();
+    w.takeInAll();
+    EXPECT_EQ(w.binding->RowCount, 2);
+    EXPECT_EQ(w.row(QStringLiteral("12")), nullptr);
+}
+
+TEST_F(BindingsAgainstVrxSim, TheRowConditionPicksTheRowsShown)
+{
+    for (const bool asynchronous : {false, true}) {
+        VlanWindow w(asynchronous);
+        w.binding->Request.rowCondition = QStringLiteral("$0<>1");
+        ASSERT_TRUE(w.binding->Get());
+        ASSERT_TRUE(w.binding->WaitWhileBusy(waitMs));
+        EXPECT_EQ(w.binding->RowCount, 1);
+        ASSERT_EQ(w.list->topLevelItemCount(), 1);
+        EXPECT_EQ(w.list->topLevelItem(0)->text(0), QStringLiteral("100"));
+        EXPECT_TRUE(getOk.match(w.panel->text()).hasMatch()) << w.panel->text().toStdString();
+    }
 }
 
 TEST_F(BindingsAgainstVrxSim, AFailedSetShowsItsBoxAndStatusLineAndStillRefreshes)
@@ -416,6 +441,49 @@ TEST_F(BindingsAgainstVrxSim, AsynchronousWalkStoppedByClearingTheActiveFlag)
         EXPECT_TRUE(binding.Get());
         EXPECT_FALSE(binding.Busy);
         EXPECT_EQ(list->topLevelItemCount(), 0);
+    }
+}
+
+TEST_F(BindingsAgainstVrxSim, ClosingTheWindowWhileRowsAppear)
+{
+    for (const bool asynchronous : {false, true}) {
+        QDialog form;
+        auto* list = new QTreeWidget(&form);
+        auto* binding = new NmSNMPRequest2Edits(&form);
+        binding->Request.varList = NmSNMPVarList(interfaceTable, NmSNMPVarList::ListedTable, 1);
+        binding->BindListView(list);
+        binding->Asynchronous = asynchronous;
+        bool closed = false;
+        bool idle = false;
+        // The Close button, pressed while the walk processes messages after row 5:
+        // stop, wait while busy, delete.
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&] {
+            if (list->topLevelItemCount() != 5)
+                return;
+            // Posted like the click, so it runs among the messages processed after the row.
+            QMetaObject::invokeMethod(
+                list,
+                [&] {
+                    binding->Request.active = false;
+                    idle = binding->WaitWhileBusy(waitMs);
+                    delete binding;
+                    closed = true;
+                },
+                Qt::QueuedConnection);
+        });
+        binding->Get();
+        QElapsedTimer waited;
+        waited.start();
+        while (!closed && waited.elapsed() < waitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(closed);
+        EXPECT_TRUE(idle);
+        EXPECT_EQ(list->topLevelItemCount(), 5);
+        // Replies still on their way find nothing to call.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
 

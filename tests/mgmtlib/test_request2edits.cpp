@@ -487,6 +487,22 @@ TEST_F(Request2Edits, ABindingFailureDuringSelectionGoesToTheStatusLine)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(Request2Edits, AnEditWithTheWindowsOwnCheck)
+{
+    QLineEdit port(&window);
+    QDialog other;
+    binding.BindEditWithCheck(0, QStringLiteral("%i{Z}"), &port, [](QLineEdit* e) { return e->text() != "0"; });
+    const _EditConstraint_s* record = binding.Constraints->record(&port);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(static_cast<bool>(record->Check));
+    EXPECT_FALSE(record->Check(&port) && port.text() == "0");
+    binding.SetConstraintOwner(&other);
+    EXPECT_EQ(binding.Constraints->ownerWindow(), &other);
+    item(0).value = QStringLiteral("7");
+    binding.ValuesToControls(0);
+    EXPECT_EQ(port.text(), QStringLiteral("7"));
+}
+
 TEST_F(Request2Edits, EditsGetTheValueShownAsTheirAcceptedText)
 {
     QLineEdit name(&window);
