@@ -303,10 +303,11 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* panel)
             panel->SetCaption(panel->SetCheckedBtn, QStringLiteral("Set"));
             panel->SetCheckedBtn->setEnabled(true);
             int checked = 0;
-            for (TFieldEntry& field : Fields) {
-                if (field.SelectBox->isEnabled())
-                    field.SelectBox->setChecked(true);
-                if (field.SelectBox->isChecked())
+            for (int i = 0; i < FieldCount(); ++i) {
+                QCheckBox* box = Fields[static_cast<std::size_t>(i)].SelectBox;
+                if (onGrid(i) && box->isEnabled())
+                    box->setChecked(true);
+                if (box->isChecked())
                     ++checked;
             }
             if (checked <= 1) {

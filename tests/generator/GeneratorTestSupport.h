@@ -37,12 +37,20 @@ inline std::shared_ptr<bool> whenModal(const QString& objectName, std::function<
             timer->stop();
             timer->deleteLater();
             *ran = true;
+            QPointer<QWidget> dialog(modal);
             action(modal);
+            // A dialog the action failed to close would hold the test for good.
+            QTimer::singleShot(10000, qApp, [dialog] {
+                if (dialog && dialog->isVisible())
+                    dialog->close();
+            });
             return;
         }
-        if (started->elapsed() > 20000) { // give up: a test that waits here fails on its own checks
+        if (started->elapsed() > 20000) { // give up: the test fails on its own checks
             timer->stop();
             timer->deleteLater();
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
         }
     });
     timer->start(10);

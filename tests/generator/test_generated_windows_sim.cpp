@@ -1,0 +1,639 @@
+// Generated windows against vrx-sim, built the way the menu builds them from
+// the catalogue's descriptor tables: editors that read and write scalars, a
+// list that adds, edits and deletes rows, the Edit dialog's status names, a
+// page window that reads only the page shown, and closing while reading.
+#include "GeneratorTestSupport.h"
+
+#include "data/DataSharedOptions.h"
+#include "data/MenuCatalogue.h"
+#include "generator/GUIConfigForm.h"
+#include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmOptionList.h"
+#include "mgmtlib/NmSNMPSession.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "platform/GuiDialogs.h"
+#include "shell/SiblingToolLauncher.h"
+#include "support/AgentProcess.h"
+#include "support/VrxSimFixture.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/QtPrinters.h"
+
+namespace {
+
+using namespace GeneratorTest;
+using namespace NmSyntax;
+using namespace NmVarFlag;
+
+const QString cfmMd = QStringLiteral("1.3.111.2.802.1.1.8.1.5.2.1");
+
+// The static VLAN table with the full set of row-status names.
+const NmSNMPVarDescriptor vlanStatic[] = {
+    {" ", "VLAN ID", Gauge32, Index},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", DisplayString, ReadWrite},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Row Status", Integer, ReadWrite, &DataSharedOptions::rowStatus},
+    {}};
+
+// The same with a status field that knows only the two names of Add and Delete.
+const NmOptionPair createDestroyPairs[] = {{4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
+const NmOptionList createDestroyOptions(createDestroyPairs);
+const NmSNMPVarDescriptor vlanStaticCreateDestroy[] = {
+    {" ", "VLAN ID", Gauge32, Index},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", DisplayString, ReadWrite},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Row Status", Integer, ReadWrite, &createDestroyOptions},
+    {}};
+
+const MenuCommand& command(const QStringList& path)
+{
+    const MenuCommand* found = MenuCatalogue::find(path);
+    if (!found)
+        throw std::runtime_error("no menu command " + path.join(QStringLiteral(" > ")).toStdString());
+    return *found;
+}
+
+class GeneratedWindowsOnSim : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sessionFolder = new QTemporaryDir;
+        NmSNMPSession::start(sessionFolder->path());
+    }
+    static void TearDownTestSuite()
+    {
+        NmDefaultDevice::instance().reset();
+        delete sessionFolder;
+        sessionFolder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+        NmDefaultDevice& d = NmDefaultDevice::instance();
+        d.reset();
+        d.device.address = QStringLiteral("127.0.0.1");
+        d.device.port = sim.port();
+        d.security.version = NmSNMPSecurity::V2c;
+        d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
+        d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+        NmDialogs::setHook([this](const NmDialogs::Record& record) {
+            boxes << record.text;
+            return answer;
+        });
+    }
+    void TearDown() override { NmDialogs::setHook({}); }
+
+    // What the menu handler does: a binding with the view's table, owned by the form.
+    NmSNMPRequest2Edits* bindingFor(TConfigForm& form, const MenuView& view)
+    {
+        auto* binding = new NmSNMPRequest2Edits(&form);
+        binding->Request.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
+        if (view.timeout > 0)
+            binding->Request.timeout = view.timeout;
+        return binding;
+    }
+    TSNMPListViewPanel* listWindow(TConfigForm& form, const MenuView& view)
+    {
+        const int status = view.rowStatusDescriptor;
+        return form.SetListView(bindingFor(form, view), view.addRows ? status : -1,
+                                view.addRows ? QStringLiteral("createAndGo") : QString(), status,
+                                status >= 0 ? QStringLiteral("destroy") : QString());
+    }
+    static void caption(TConfigForm& form, const MenuCommand& c)
+    {
+        form.setWindowTitle(QString::fromUtf8(c.title) + QStringLiteral(": ") + QStringLiteral("127.0.0.1"));
+    }
+
+    // Shows the form and waits for its first read to end.
+    static void showAndRead(TConfigForm& form, TSNMPPanel* panel)
+    {
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (panel->MsgPanel->statusText().isEmpty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitIdle(panel->Binding);
+    }
+
+    QString snmpget(const QString& oid)
+    {
+        QString out;
+        runTool(QStringLiteral("snmpget"),
+                {QStringLiteral("-v2c"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
+                 QStringLiteral("-Oqv"), sim.agent(), oid},
+                &out);
+        return out.trimmed();
+    }
+    void snmpset(const QStringList& assignments)
+    {
+        QStringList arguments{QStringLiteral("-v2c"), QStringLiteral("-c"),
+                              QLatin1String(VrxSimFixture::WriteCommunity), sim.agent()};
+        arguments += assignments;
+        ASSERT_EQ(runTool(QStringLiteral("snmpset"), arguments), 0);
+    }
+
+    static QTreeWidgetItem* rowWithIndex(QTreeWidget* view, const QString& index, int column)
+    {
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            if (view->topLevelItem(r)->text(column) == index)
+                return view->topLevelItem(r);
+        return nullptr;
+    }
+    static void clickRow(QTreeWidget* view, QTreeWidgetItem* row)
+    {
+        const QPoint at = view->visualItemRect(row).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    static QTemporaryDir* sessionFolder;
+    VrxSimFixture sim;
+    QStringList boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+};
+
+QTemporaryDir* GeneratedWindowsOnSim::sessionFolder = nullptr;
+
+// ---- editors ----
+
+TEST_F(GeneratedWindowsOnSim, ReadOnlyEditorShowsTheValuesWithRefreshAndCloseOnly)
+{
+    const MenuCommand& c = command({"Basic Configuration", "Agent Management", "CPU Utilization"});
+    TConfigForm form;
+    TSNMPEditorPanel* panel = form.SetEditor(bindingFor(form, c.views[0]));
+    caption(form, c);
+    showAndRead(form, panel);
+
+    EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Get: Ok!")))
+        << panel->MsgPanel->statusText().toStdString();
+    QStringList values;
+    for (const TFieldEntry& field : panel->EditsPanel->Fields) {
+        values << field.edit()->text();
+        EXPECT_FALSE(shown(field.SelectBox));
+    }
+    EXPECT_EQ(values, (QStringList{"7", "9", "8"}));
+    EXPECT_TRUE(shown(panel->CtrlBtnPanel->RefreshBtn));
+    EXPECT_TRUE(shown(panel->CtrlBtnPanel->CloseBtn));
+    EXPECT_FALSE(shown(panel->CtrlBtnPanel->SetCheckedBtn));
+
+    // Refresh reads again; Close closes the window and frees the binding.
+    panel->MsgPanel->Panel0->clear();
+    panel->CtrlBtnPanel->RefreshBtn->click();
+    waitIdle(panel->Binding);
+    EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Get: Ok!")));
+    panel->CtrlBtnPanel->CloseBtn->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Bindings.empty());
+}
+
+TEST_F(GeneratedWindowsOnSim, EditorWithOneEditableFieldWritesWithItsSetButton)
+{
+    const MenuCommand& c = command({"Basic Configuration", "Device Management", "Alarm Link Settings"});
+    TConfigForm form;
+    TSNMPEditorPanel* panel = form.SetEditor(bindingFor(form, c.views[0]));
+    caption(form, c);
+    showAndRead(form, panel);
+
+    QComboBox* state = panel->EditsPanel->Fields[0].combo();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->currentText(), QStringLiteral("enabled"));
+    QPushButton* set = panel->CtrlBtnPanel->SetCheckedBtn;
+    EXPECT_EQ(set->text(), QStringLiteral("Set"));
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_FALSE(shown(panel->EditsPanel->Fields[0].SelectBox));
+
+    state->setCurrentIndex(state->findText(QStringLiteral("disabled")));
+    set->click();
+    EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Set: Ok!")))
+        << panel->MsgPanel->statusText().toStdString();
+    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
+    EXPECT_TRUE(boxes.isEmpty());
+    // The binding runs asynchronously again after the set.
+    EXPECT_TRUE(form.Bindings.front()->Asynchronous);
+}
+
+TEST_F(GeneratedWindowsOnSim, RefusedSetIsReportedInABox)
+{
+    const MenuCommand& c = command({"Basic Configuration", "Device Management", "Alarm Link Settings"});
+    TConfigForm form;
+    TSNMPEditorPanel* panel = form.SetEditor(bindingFor(form, c.views[0]));
+    showAndRead(form, panel);
+    QComboBox* state = panel->EditsPanel->Fields[0].combo();
+    state->setCurrentIndex(state->findText(QStringLiteral("other"))); // 1: not a value the device takes
+    panel->CtrlBtnPanel->SetCheckedBtn->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("3"));
+}
+
+// ---- a list with Add, Edit and Delete ----
+
+TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    caption(form, c);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    TCtrlBtnPanel* buttons = panel->CtrlBtnPanel;
+    TEditsPanel* grid = panel->EditsPanel;
+
+    ASSERT_EQ(rows(view).size(), 1);
+    EXPECT_EQ(rows(view).front(),
+              (QStringList{"1", "charString", "operators", "5", "defMHFnone", "sendIdNone", "active"}));
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1"));
+    EXPECT_TRUE(shown(buttons->AddBtn));
+    EXPECT_TRUE(shown(buttons->DeleteBtn));
+    EXPECT_FALSE(buttons->DeleteBtn->isEnabled());
+    EXPECT_FALSE(buttons->EditBtn->isEnabled());
+
+    // Add: index and status are always sent; the name and the level are checked.
+    QString addCaption;
+    bool refreshHidden = false, indexBoxFixed = false, statusFixed = false;
+    auto added = whenModal(QStringLiteral("AddForm"), [&](QWidget* dialog) {
+        addCaption = dialog->windowTitle();
+        auto* addPanel = dialog->findChild<TSNMPPanel*>();
+        refreshHidden = addPanel->CtrlBtnPanel->RefreshBtn->isHidden();
+        const TFieldEntry& index = grid->Fields[0];
+        indexBoxFixed = index.SelectBox->isChecked() && !index.SelectBox->isEnabled() && shown(index.SelectBox)
+                        && !index.edit()->isReadOnly();
+        const TFieldEntry& status = grid->Fields[6];
+        statusFixed = status.SelectBox->isChecked() && !status.SelectBox->isEnabled() && !status.combo()->isEnabled()
+                      && status.combo()->currentText() == QLatin1String("createAndGo");
+        index.edit()->setText(QStringLiteral("7"));
+        grid->Fields[2].edit()->setText(QStringLiteral("ops"));
+        grid->Fields[2].SelectBox->click();
+        grid->Fields[3].edit()->setText(QStringLiteral("3"));
+        grid->Fields[3].SelectBox->click();
+        addPanel->CtrlBtnPanel->SetCheckedBtn->click(); // closes the dialog
+    });
+    buttons->AddBtn->click();
+    ASSERT_TRUE(*added);
+    EXPECT_EQ(addCaption, QStringLiteral("CFM MD Table: 127.0.0.1 (Add)"));
+    EXPECT_TRUE(refreshHidden);
+    EXPECT_TRUE(indexBoxFixed);
+    EXPECT_TRUE(statusFixed);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops\""));
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".4.7")), QStringLiteral("3"));
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.7")), QStringLiteral("1"));
+    waitIdle(panel->Binding);
+    QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("7"), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(2), QStringLiteral("ops"));
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("2"));
+    // Back in the list window the grid is hidden and the index read-only again.
+    EXPECT_FALSE(shown(grid));
+    EXPECT_TRUE(grid->Fields[0].edit()->isReadOnly());
+    EXPECT_TRUE(grid->Fields[6].combo()->isEnabled());
+
+    // Edit the new row: neither createAndGo nor destroy can be chosen.
+    clickRow(view, row);
+    EXPECT_TRUE(buttons->EditBtn->isEnabled());
+    EXPECT_TRUE(buttons->DeleteBtn->isEnabled());
+    EXPECT_EQ(grid->Fields[2].edit()->text(), QStringLiteral("ops"));
+    QString editCaption;
+    QStringList statusItems;
+    bool indexReadOnly = false;
+    auto edited = whenModal(QStringLiteral("EditForm"), [&](QWidget* dialog) {
+        editCaption = dialog->windowTitle();
+        statusItems = comboItems(grid->Fields[6].combo());
+        indexReadOnly = grid->Fields[0].edit()->isReadOnly();
+        grid->Fields[2].edit()->setText(QStringLiteral("ops2"));
+        // Checks stay from one dialog to the next.
+        if (!grid->Fields[2].SelectBox->isChecked())
+            grid->Fields[2].SelectBox->click();
+        dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel->SetCheckedBtn->click();
+    });
+    buttons->EditBtn->click();
+    ASSERT_TRUE(*edited);
+    EXPECT_EQ(editCaption, QStringLiteral("CFM MD Table: 127.0.0.1 (Edit)"));
+    EXPECT_EQ(statusItems, QStringList{"active"});
+    EXPECT_TRUE(indexReadOnly);
+    EXPECT_EQ(comboItems(grid->Fields[6].combo()), (QStringList{"active", "createAndGo", "destroy"}));
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops2\""));
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.1")), QStringLiteral("\"operators\""));
+    waitIdle(panel->Binding);
+    row = rowWithIndex(view, QStringLiteral("7"), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(2), QStringLiteral("ops2"));
+
+    // Delete it after confirming.
+    clickRow(view, row);
+    buttons->DeleteBtn->click();
+    EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
+    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    waitIdle(panel->Binding);
+    EXPECT_EQ(rows(view).size(), 1);
+    EXPECT_EQ(rowWithIndex(view, QStringLiteral("7"), 0), nullptr);
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1"));
+    for (int i = 0; i < form.Bindings.front()->Request.varList.count(); ++i)
+        EXPECT_FALSE(form.Bindings.front()->Request.varList.at(i).has(Excluded));
+}
+
+TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    clickRow(view, view->topLevelItem(0));
+    const QString statusBefore = panel->MsgPanel->statusText();
+
+    answer = QMessageBox::Cancel;
+    panel->CtrlBtnPanel->DeleteBtn->click();
+    EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
+    EXPECT_EQ(panel->MsgPanel->statusText(), statusBefore);
+    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    EXPECT_EQ(rows(view).size(), 1);
+    EXPECT_TRUE(view->topLevelItem(0)->isSelected());
+}
+
+TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    TEditsPanel* grid = panel->EditsPanel;
+    bool stillOpen = false;
+    auto ran = whenModal(QStringLiteral("AddForm"), [&](QWidget* dialog) {
+        grid->Fields[0].edit()->setText(QStringLiteral("9"));
+        grid->Fields[2].SelectBox->click(); // the name stays empty
+        auto* buttons = dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel;
+        buttons->SetCheckedBtn->click();
+        stillOpen = dialog->isVisible();
+        buttons->CloseBtn->click();
+    });
+    panel->CtrlBtnPanel->AddBtn->click();
+    ASSERT_TRUE(*ran);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes, QStringList{"Some items are empty."});
+    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
+    // The Add dialog's Close stopped the request; the list reads again all the same.
+    waitIdle(panel->Binding);
+    EXPECT_EQ(rows(panel->ListViewPanel->ListView).size(), 1);
+}
+
+TEST_F(GeneratedWindowsOnSim, AddHooksRunAroundTheDialogWithTheAddButtonAsSender)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    QStringList order;
+    QObject* beforeSender = nullptr;
+    panel->BeforeAdd = [&](QObject* sender) {
+        order << QStringLiteral("before");
+        beforeSender = sender;
+        // A hook reaches the panel and its grid from the sender.
+        auto* list = qobject_cast<TSNMPListViewPanel*>(sender->parent()->parent());
+        list->EditsPanel->ClearFields();
+        list->EditsPanel->HideField(5);
+    };
+    panel->AfterAdd = [&](QObject* sender) {
+        order << QStringLiteral("after");
+        qobject_cast<TSNMPListViewPanel*>(sender->parent()->parent())->EditsPanel->ShowField(5);
+    };
+    bool senderHidden = true;
+    auto ran = whenModal(QStringLiteral("AddForm"), [&](QWidget* dialog) {
+        order << QStringLiteral("dialog");
+        senderHidden = !shown(panel->EditsPanel->Fields[5].ValueControl);
+        dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel->CloseBtn->click();
+    });
+    panel->CtrlBtnPanel->AddBtn->click();
+    ASSERT_TRUE(*ran);
+    EXPECT_EQ(order, (QStringList{"before", "dialog", "after"}));
+    EXPECT_EQ(beforeSender, panel->CtrlBtnPanel->AddBtn);
+    EXPECT_TRUE(senderHidden);
+    // The list read after the hooks shows every column again.
+    waitIdle(panel->Binding);
+    EXPECT_EQ(rows(panel->ListViewPanel->ListView).front(),
+              (QStringList{"1", "charString", "operators", "5", "defMHFnone", "sendIdNone", "active"}));
+}
+
+// ---- the Edit dialog's status combo box ----
+
+TEST_F(GeneratedWindowsOnSim, EditDialogOffersNeitherStatusNameAndPutsThemBackInOrder)
+{
+    // A row waiting to be taken into service.
+    snmpset({QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200"), QStringLiteral("i"), QStringLiteral("5")});
+    TConfigForm form;
+    auto* binding = new NmSNMPRequest2Edits(&form);
+    binding->Request.varList = NmSNMPVarList(vlanStatic, NmSNMPVarList::Table, 1);
+    TSNMPListViewPanel* panel =
+        form.SetListView(binding, 2, QStringLiteral("createAndGo"), 2, QStringLiteral("destroy"));
+    form.setWindowTitle(QStringLiteral("VLAN Static: 127.0.0.1"));
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("200"), 0);
+    ASSERT_NE(row, nullptr);
+    clickRow(view, row);
+    QComboBox* status = panel->EditsPanel->Fields[2].combo();
+    EXPECT_EQ(status->currentText(), QStringLiteral("notInService"));
+
+    QStringList during;
+    QString shownDuring;
+    auto ran = whenModal(QStringLiteral("EditForm"), [&](QWidget* dialog) {
+        during = comboItems(status);
+        shownDuring = status->currentText();
+        status->setCurrentIndex(status->findText(QStringLiteral("createAndWait")));
+        dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel->CloseBtn->click();
+    });
+    panel->CtrlBtnPanel->EditBtn->click();
+    ASSERT_TRUE(*ran);
+    EXPECT_EQ(during, (QStringList{"active", "notInService", "notReady", "createAndWait"}));
+    EXPECT_EQ(shownDuring, QStringLiteral("notInService"));
+    EXPECT_EQ(comboItems(status),
+              (QStringList{"active", "notInService", "notReady", "createAndGo", "createAndWait", "destroy"}));
+    EXPECT_EQ(status->currentText(), QStringLiteral("createAndWait"));
+    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200")), QStringLiteral("2"));
+}
+
+TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDialog)
+{
+    TConfigForm form;
+    auto* binding = new NmSNMPRequest2Edits(&form);
+    binding->Request.varList = NmSNMPVarList(vlanStaticCreateDestroy, NmSNMPVarList::Table, 1);
+    TSNMPListViewPanel* panel =
+        form.SetListView(binding, 2, QStringLiteral("createAndGo"), 2, QStringLiteral("destroy"));
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("100"), 0);
+    ASSERT_NE(row, nullptr);
+    clickRow(view, row);
+    TEditsPanel* grid = panel->EditsPanel;
+
+    bool hiddenDuring = false;
+    bool setIsPlain = false;
+    auto ran = whenModal(QStringLiteral("EditForm"), [&](QWidget* dialog) {
+        hiddenDuring = grid->Fields[2].combo()->count() == 0 && !shown(grid->Fields[2].ValueControl)
+                       && !shown(grid->Fields[2].Label) && binding->Request.varList.at(2).has(Hidden);
+        // The name is sent; the hidden status is not.
+        grid->Fields[1].edit()->setText(QStringLiteral("web servers"));
+        // The only field to send: a Set button, the field checked, no boxes.
+        setIsPlain = grid->Fields[1].SelectBox->isChecked() && !shown(grid->Fields[1].SelectBox)
+                     && !grid->Fields[2].SelectBox->isChecked();
+        dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel->SetCheckedBtn->click();
+    });
+    panel->CtrlBtnPanel->EditBtn->click();
+    ASSERT_TRUE(*ran);
+    EXPECT_TRUE(hiddenDuring);
+    EXPECT_TRUE(setIsPlain);
+    EXPECT_FALSE(binding->Request.varList.at(2).has(Hidden));
+    EXPECT_EQ(comboItems(grid->Fields[2].combo()), (QStringList{"createAndGo", "destroy"}));
+    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"web servers\""));
+    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.100")), QStringLiteral("1"));
+}
+
+// ---- list behaviour ----
+
+TEST_F(GeneratedWindowsOnSim, ClicksSelectAndDoubleClickEdits)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    TEditsPanel* grid = panel->EditsPanel;
+
+    clickRow(view, view->topLevelItem(0));
+    EXPECT_TRUE(panel->CtrlBtnPanel->EditBtn->isEnabled());
+    EXPECT_EQ(grid->Fields[2].edit()->text(), QStringLiteral("operators"));
+    // A click below the rows selects nothing and empties the fields.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(10, view->viewport()->height() - 3));
+    EXPECT_TRUE(view->selectedItems().isEmpty());
+    EXPECT_FALSE(panel->CtrlBtnPanel->EditBtn->isEnabled());
+    EXPECT_FALSE(panel->CtrlBtnPanel->DeleteBtn->isEnabled());
+    EXPECT_TRUE(grid->Fields[2].edit()->text().isEmpty());
+    EXPECT_EQ(grid->Fields[6].combo()->currentIndex(), -1);
+    EXPECT_TRUE(form.Bindings.front()->Request.varList.at(2).value.isEmpty());
+
+    // A double click on the selected row opens the Edit dialog.
+    clickRow(view, view->topLevelItem(0));
+    auto ran = whenModal(QStringLiteral("EditForm"), [](QWidget* dialog) { dialog->close(); });
+    const QPoint at = view->visualItemRect(view->topLevelItem(0)).center();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(*ran);
+    waitIdle(panel->Binding);
+
+    // Without the handler a double click does nothing.
+    panel->RemoveDoubleClickHandler();
+    clickRow(view, view->topLevelItem(0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       view->visualItemRect(view->topLevelItem(0)).center());
+    pump(100);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(GeneratedWindowsOnSim, RefreshIsIgnoredWhileTheListIsRead)
+{
+    const MenuCommand& c = command({"Layer 2", "PPPoE Circuit ID Insertion"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[1]);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    ASSERT_EQ(rows(view).size(), 18);
+    EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QStringLiteral("18"));
+
+    panel->CtrlBtnPanel->RefreshBtn->click();
+    ASSERT_TRUE(panel->Binding->Busy);
+    panel->CtrlBtnPanel->RefreshBtn->click(); // ignored
+    waitIdle(panel->Binding);
+    EXPECT_EQ(rows(view).size(), 18);
+    EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QStringLiteral("18"));
+    EXPECT_EQ(rows(view)[4], (QStringList{"5", "disabled", "switch-ip", ""}));
+}
+
+TEST_F(GeneratedWindowsOnSim, ClosingDuringAReadStopsItAndFreesTheBinding)
+{
+    const MenuCommand& c = command({"Layer 2", "PPPoE Circuit ID Insertion"});
+    auto* form = new TConfigForm;
+    TSNMPListViewPanel* panel = listWindow(*form, c.views[1]);
+    showAndRead(*form, panel);
+    panel->CtrlBtnPanel->RefreshBtn->click();
+    ASSERT_TRUE(panel->Binding->Busy);
+    panel->CtrlBtnPanel->CloseBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_LT(rows(panel->ListViewPanel->ListView).size(), 18);
+    delete form;
+    pump(200);
+}
+
+// ---- pages ----
+
+TEST_F(GeneratedWindowsOnSim, PageWindowReadsOnlyThePageShownAndStopsThePageLeft)
+{
+    const MenuCommand& c = command({"Layer 2", "PPPoE Circuit ID Insertion"});
+    TConfigForm form;
+    QTabWidget* pages = form.SetPages();
+    NmSNMPRequest2Edits* global = bindingFor(form, c.views[0]);
+    NmSNMPRequest2Edits* ports = bindingFor(form, c.views[1]);
+    TSNMPEditorPanel* globalPanel = form.AddEditorPage(QString::fromUtf8(c.views[0].pageCaption), global);
+    TSNMPListViewPanel* portPanel =
+        form.AddListViewPage(QString::fromUtf8(c.views[1].pageCaption), ports, -1, {}, -1, {});
+    caption(form, c);
+    form.resize(form.width(), c.height);
+    EXPECT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Port Settings"));
+    EXPECT_EQ(GUIGenerator::Tag(pages->widget(1)), 2);
+    EXPECT_EQ(form.PagePanel(1), portPanel);
+    EXPECT_LE(form.width(), 800);
+    EXPECT_LE(form.height(), 550);
+
+    showAndRead(form, globalPanel);
+    EXPECT_EQ(form.CurrentBinding, global);
+    EXPECT_TRUE(globalPanel->MsgPanel->statusText().startsWith(QStringLiteral("Get: Ok!")));
+    EXPECT_EQ(globalPanel->EditsPanel->Fields[0].combo()->currentText(), QStringLiteral("disabled"));
+    // The other page has read nothing.
+    EXPECT_TRUE(portPanel->MsgPanel->statusText().isEmpty());
+    EXPECT_EQ(rows(portPanel->ListViewPanel->ListView).size(), 0);
+
+    // Going to a page reads it and stops the page left.
+    pages->setCurrentIndex(1);
+    EXPECT_FALSE(global->Request.active);
+    EXPECT_TRUE(ports->Request.active);
+    waitIdle(ports);
+    EXPECT_EQ(rows(portPanel->ListViewPanel->ListView).size(), 18);
+
+    // Leaving a page while its list is read ends that read.
+    portPanel->ListViewPanel->ListView->clear();
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    ASSERT_TRUE(ports->Busy);
+    pages->setCurrentIndex(0);
+    EXPECT_FALSE(ports->Request.active);
+    EXPECT_TRUE(global->Request.active);
+    waitIdle(ports);
+    waitIdle(global);
+    EXPECT_LT(rows(portPanel->ListViewPanel->ListView).size(), 18);
+    EXPECT_TRUE(portPanel->MsgPanel->statusText().contains(QStringLiteral("Stop, SNMP Request is not active.")))
+        << portPanel->MsgPanel->statusText().toStdString();
+}
+
+TEST_F(GeneratedWindowsOnSim, AddDialogOnAPageIsCaptionedWithThePageAndTheCaptionAddress)
+{
+    TConfigForm form;
+    form.SetPages();
+    auto* binding = new NmSNMPRequest2Edits(&form);
+    binding->Request.varList = NmSNMPVarList(vlanStatic, NmSNMPVarList::Table, 1);
+    TSNMPListViewPanel* panel =
+        form.AddListViewPage(QStringLiteral("Static VLANs"), binding, 2, QStringLiteral("createAndGo"), 2,
+                             QStringLiteral("destroy"));
+    form.setWindowTitle(QStringLiteral("VLANs: 127.0.0.1"));
+    EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs (Add)"));
+    const QString before = SiblingToolLauncher::captionAddress();
+    SiblingToolLauncher::setCaptionAddress(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs127.0.0.1 (Add)"));
+    SiblingToolLauncher::setCaptionAddress(before);
+}
+
+} // namespace
