@@ -769,6 +769,23 @@ TEST_F(GeneratedPanels, TableWithoutFieldsGivesAnEmptyEditor)
     EXPECT_EQ(panel->EditsPanel->GridSize(), QSize(40, 40));
 }
 
+TEST_F(GeneratedPanels, ListWithoutFieldsShowsAndClosesWithoutHarm)
+{
+    TConfigForm form;
+    TSNMPListViewPanel* panel =
+        form.SetListView(binding(form, noFields, NmSNMPVarList::Table, 1), -1, {}, -1, {});
+    EXPECT_TRUE(panel->CtrlBtnPanel->EditBtn->isHidden());
+    EXPECT_EQ(panel->ListViewPanel->ListView->topLevelItemCount(), 0);
+    form.show();
+    pump(200);
+    waitIdle(panel->Binding);
+    panel->CtrlBtnPanel->RefreshBtn->click();
+    waitIdle(panel->Binding);
+    EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QStringLiteral("0"));
+    panel->CtrlBtnPanel->CloseBtn->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(GeneratedPanels, UnknownSyntaxLeavesTheFieldUnboundAndSaysSo)
 {
     TConfigForm form;

@@ -190,6 +190,33 @@ TEST_F(GeneratedWindowsOnSim, ReadOnlyEditorShowsTheValuesWithRefreshAndCloseOnl
     EXPECT_TRUE(form.Bindings.empty());
 }
 
+TEST_F(GeneratedWindowsOnSim, ModalWindowReadsOnceShownAndIsClosedByItsCloseButton)
+{
+    // As the menu runs it: build, caption, show modally, free.
+    const MenuCommand& c = command({"RMON", "RMON Control"});
+    auto* form = new TConfigForm;
+    TSNMPEditorPanel* panel = form->SetEditor(bindingFor(*form, c.views[0]));
+    caption(*form, c);
+    QString status;
+    QString value;
+    auto ran = whenModal(QStringLiteral("ConfigForm"), [&](QWidget*) {
+        QElapsedTimer waited;
+        waited.start();
+        while (panel->MsgPanel->statusText().isEmpty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        status = panel->MsgPanel->statusText();
+        value = panel->EditsPanel->Fields[0].combo()->currentText();
+        panel->CtrlBtnPanel->CloseBtn->click();
+    });
+    form->exec();
+    ASSERT_TRUE(*ran);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Get: Ok!"))) << status.toStdString();
+    EXPECT_EQ(value, QStringLiteral("enabled"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("RMON State: 127.0.0.1"));
+    EXPECT_TRUE(form->Bindings.empty());
+    delete form;
+}
+
 TEST_F(GeneratedWindowsOnSim, EditorWithOneEditableFieldWritesWithItsSetButton)
 {
     const MenuCommand& c = command({"Basic Configuration", "Device Management", "Alarm Link Settings"});
