@@ -133,6 +133,10 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
             checkOnly = true;
             if (!noValue())
                 return false;
+        } else if (name == "--exit-with-parent") {
+            exitWithParent = true;
+            if (!noValue())
+                return false;
         } else if (name == "--stuck-getnext") {
             stuckGetNext = true;
             if (!noValue())
@@ -272,6 +276,9 @@ Faults, for reliability tests:
   --stuck-getnext           answer a get-next with the OID it asked for, as an
                             agent that does not advance
   --seed N                  seed of the drop decisions (default 1)
+
+  --exit-with-parent        stop when the process that started vrx-sim ends,
+                            so a test that dies leaves no agent behind
 
   -h, --help                show this help and exit
   --version                 show the version and exit

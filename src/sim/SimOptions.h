@@ -23,6 +23,7 @@ public:
     bool help = false;
     bool version = false;
     bool checkOnly = false;
+    bool exitWithParent = false;
     std::string listenHost = "127.0.0.1";
     std::uint16_t listenPort = 16100;
     std::string readCommunity = "tandem";

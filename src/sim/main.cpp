@@ -15,6 +15,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +136,13 @@ int main(int argc, char** argv)
     }
 
     installSignalHandlers();
+    if (options.exitWithParent) {
+        // SIGTERM, the clean stop, when the parent goes; it may be gone already.
+        const pid_t parent = getppid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            return fail(1, "the process that started vrx-sim has ended");
+    }
     StateFolder state;
     if (!state.prepare(options.stateDir, &error))
         return fail(1, error);

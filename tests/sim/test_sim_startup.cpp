@@ -6,7 +6,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -23,7 +25,7 @@ TEST(SimStartup, HelpDocumentsEveryOption)
     ASSERT_EQ(help.code, 0);
     for (const char* option : {"--listen", "--read-community", "--write-community", "--user", "--state-dir", "--profile",
                                "--fdb-entries", "--check", "--delay-ms", "--drop-rate", "--stop-after", "--stuck-getnext",
-                               "--seed", "--help", "--version", "SIGTERM"})
+                               "--seed", "--exit-with-parent", "--help", "--version", "SIGTERM"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
 }
 
@@ -160,6 +162,34 @@ TEST(SimStartup, StopsCleanlyOnTermAndInterruptAndRemovesItsTemporaryState)
         EXPECT_TRUE(output.contains(QStringLiteral("vrx-sim: stopped"))) << output.toStdString();
         EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+TEST(SimStartup, ExitsWithItsParentWhenAsked)
+{
+    // A shell starts the simulator and ends; the simulator must follow it.
+    const ToolResult shell = runSnmpTool(
+        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" --exit-with-parent --listen 127.0.0.1:0 "
+                                                                    ">/dev/null 2>&1 & echo $!; sleep 1"),
+                               VrxSimFixture::binary()});
+    ASSERT_EQ(shell.code, 0) << shell.all().toStdString();
+    const pid_t pid = pid_t(shell.out.trimmed().toInt());
+    ASSERT_GT(pid, 0);
+    const auto alive = [pid]() {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // A zombie has ended, even if nobody has reaped it yet.
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        return close > 0 && text.mid(close + 2, 1) != "Z";
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (alive() && clock.elapsed() < 10000)
+        QThread::msleep(50);
+    EXPECT_FALSE(alive());
+    if (alive())
+        ::kill(pid, SIGKILL);
 }
 
 TEST(SimStartup, AddressInUseIsReported)

@@ -56,8 +56,9 @@ bool VrxSimFixture::start(int timeoutMs)
     m_port = 0;
     // Port 0: the simulator takes a free port and names it, so no other
     // process can take it between a check and the bind.
+    // --exit-with-parent: a test process that dies takes the simulator with it.
     QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--state-dir"),
-                             stateDir()};
+                             stateDir(), QStringLiteral("--exit-with-parent")};
     arguments += m_extraArguments;
     m_output.clear();
     m_process.start(binary(), arguments);
