@@ -364,17 +364,7 @@ bool NmSNMPRequest::write(bool& ok, NmSNMPError& error, bool readBack, const QSt
     SnmpPdu pdu;
     SnmpTarget target;
     std::vector<int> positions;
-    try {
-        applySelection(selection);
-        for (int i = 0; i < varList.count(); ++i)
-            computeValue(i, false);
-        target = NmSNMPSession::buildTarget(device, security, timeout, retries);
-        buildPdu(pdu, Step::Write);
-        positions = positionsOf(varList, true);
-    } catch (...) {
-        varList = saved;
-        throw;
-    }
+    prepareWrite(selection, saved, target, pdu, positions);
     if (!pduHasValidOids(pdu)) {
         varList = saved;
         ok = false;
@@ -404,6 +394,22 @@ bool NmSNMPRequest::write(bool& ok, NmSNMPError& error, bool readBack, const QSt
     return outcome.moreRows;
 }
 
+void NmSNMPRequest::prepareWrite(const QString& selection, const NmSNMPVarList& saved, SnmpTarget& target,
+                                 SnmpPdu& pdu, std::vector<int>& positions)
+{
+    try {
+        applySelection(selection);
+        for (int i = 0; i < varList.count(); ++i)
+            computeValue(i, false);
+        target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+        buildPdu(pdu, Step::Write);
+        positions = positionsOf(varList, true);
+    } catch (...) {
+        varList = saved;
+        throw;
+    }
+}
+
 void NmSNMPRequest::writeAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool readBack,
                                const QString& selection)
 {
@@ -416,17 +422,7 @@ void NmSNMPRequest::writeAsync(bool& ok, ReplyFunction replyFunction, void* repl
     SnmpPdu pdu;
     SnmpTarget target;
     std::vector<int> positions;
-    try {
-        applySelection(selection);
-        for (int i = 0; i < varList.count(); ++i)
-            computeValue(i, false);
-        target = NmSNMPSession::buildTarget(device, security, timeout, retries);
-        buildPdu(pdu, Step::Write);
-        positions = positionsOf(varList, true);
-    } catch (...) {
-        varList = saved;
-        throw;
-    }
+    prepareWrite(selection, saved, target, pdu, positions);
     varList = saved;
     ok = sendAsync(Set, target, pdu, positions, readBack, true, std::move(replyFunction), replyData);
 }

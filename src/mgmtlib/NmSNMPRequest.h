@@ -105,6 +105,10 @@ private:
 
     void buildPdu(SnmpPdu& pdu, Step step);
     void applySelection(const QString& selection);
+    // Applies the selection and write expressions and builds the write's
+    // target and PDU; on an exception the list is put back from saved.
+    void prepareWrite(const QString& selection, const NmSNMPVarList& saved, SnmpTarget& target, SnmpPdu& pdu,
+                      std::vector<int>& positions);
     void decodeRowIndex(const QString& indexText);
     // Read steps 4-5 on a reply whose n-th binding belongs to positions[n];
     // code is the mapped status. Without walkRules (write read-back) no
