@@ -32,7 +32,13 @@ QMessageBox::StandardButton NmDialogs::show(QWidget* parent, Kind kind, const QS
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton)
 {
-    const QString caption = QCoreApplication::applicationName();
+    return showCaptioned(parent, kind, QCoreApplication::applicationName(), text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton NmDialogs::showCaptioned(QWidget* parent, Kind kind, const QString& caption,
+                                                     const QString& text, QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
     if (hook())
         return hook()(Record{kind, caption, text, buttons});
     QMessageBox box(iconOf(kind), caption, text, buttons, parent);

@@ -25,6 +25,11 @@ public:
     static QMessageBox::StandardButton show(QWidget* parent, Kind kind, const QString& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // The same with a caption of its own instead of the application title.
+    static QMessageBox::StandardButton showCaptioned(QWidget* parent, Kind kind, const QString& caption,
+                                                     const QString& text,
+                                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // A plain message with an OK button.
     static void showMessage(QWidget* parent, const QString& text);
     // The application's standard box for an exception that reached the top.

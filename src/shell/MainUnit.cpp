@@ -12,8 +12,10 @@
 #include "panel/PanelVRX90SFormUnit.h"
 #include "platform/GuiDialogs.h"
 #include "platform/HostRegistry.h"
+#include "shell/GeneratedWindowBuilder.h"
 #include "shell/HelpLauncher.h"
 #include "shell/MainStartup.h"
+#include "shell/RebootAction.h"
 #include "shell/SiblingToolLauncher.h"
 #include "shell/about.h"
 
@@ -174,38 +176,81 @@ void TMainForm::buildMenu()
 bool TMainForm::isAvailable(const MenuCommand& command) const
 {
     switch (command.opens) {
+    case MenuOpens::Editor:
+    case MenuOpens::List:
+    case MenuOpens::Pages:
     case MenuOpens::SiblingTool:
         return true;
     case MenuOpens::Action:
-        return command.action == MenuAction::Help || command.action == MenuAction::Refresh;
+        return command.action != MenuAction::None;
     case MenuOpens::Form:
-        return QLatin1String(command.formClass) == QLatin1String("TAboutForm");
-    default:
-        // Windows that are not built yet stay visibly unavailable.
-        return false;
+        return isFormBuilt(command);
     }
+    return false;
+}
+
+bool TMainForm::isFormBuilt(const MenuCommand& command)
+{
+    // Dedicated forms that are not built yet stay visibly unavailable.
+    return QLatin1String(command.formClass) == QLatin1String("TAboutForm");
 }
 
 void TMainForm::dispatch(const MenuCommand& command)
 {
-    switch (command.opens) {
-    case MenuOpens::SiblingTool:
-        SiblingToolLauncher(m_launch, m_programFolder).launch(QString::fromUtf8(command.toolPage));
-        return;
-    case MenuOpens::Action:
-        if (command.action == MenuAction::Help)
-            HelpLauncher::open();
-        else if (command.action == MenuAction::Refresh)
-            Refresh1Click();
-        return;
-    case MenuOpens::Form:
-        if (QLatin1String(command.formClass) == QLatin1String("TAboutForm")) {
-            TAboutForm about(this);
-            about.exec();
+    // A window that cannot be made, or an action that fails before it
+    // starts, ends in the standard exception box; the main window goes on.
+    try {
+        switch (command.opens) {
+        case MenuOpens::Editor:
+        case MenuOpens::List:
+        case MenuOpens::Pages:
+            GeneratedWindowBuilder::run(command, m_launch.DeviceAddress, this);
+            if (command.hook == MenuMainWindowHook::RereadRmonStateAfterClose)
+                ReadRmonState();
+            return;
+        case MenuOpens::SiblingTool:
+            SiblingToolLauncher(m_launch, m_programFolder).launch(QString::fromUtf8(command.toolPage));
+            return;
+        case MenuOpens::Action:
+            runAction(command);
+            return;
+        case MenuOpens::Form:
+            if (!isFormBuilt(command))
+                return;
+            if (command.hook == MenuMainWindowHook::ReadStpVersionBefore)
+                ReadStpVersion();
+            openForm(command);
+            return;
         }
+    } catch (const NmException& error) {
+        NmDialogs::showException(this, error.message());
+    } catch (const std::exception& error) {
+        NmDialogs::showException(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TMainForm::runAction(const MenuCommand& command)
+{
+    switch (command.action) {
+    case MenuAction::Reboot:
+        RebootAction::run(command, this);
         return;
-    default:
+    case MenuAction::Help:
+        HelpLauncher::open();
         return;
+    case MenuAction::Refresh:
+        Refresh1Click();
+        return;
+    case MenuAction::None:
+        return;
+    }
+}
+
+void TMainForm::openForm(const MenuCommand& command)
+{
+    if (QLatin1String(command.formClass) == QLatin1String("TAboutForm")) {
+        TAboutForm about(this);
+        about.exec();
     }
 }
 

@@ -51,6 +51,9 @@ public:
     // The menu action of a command, and the command an action runs.
     QAction* actionFor(const MenuCommand& command) const;
     QAction* actionNamed(const QString& itemName) const;
+    // Runs a command as a click on its menu item does; a failure is shown
+    // in the standard exception box.
+    void dispatch(const MenuCommand& command);
     QMenu* vacmMenu() const { return VACM1; }
     const QList<TPanelVRX90SForm*>& frontPanels() const { return m_frontPanels; }
     TPanelVRX90SForm* currentFrontPanel() const { return m_currentPanel; }
@@ -70,8 +73,10 @@ protected:
 private:
     void buildWindow();
     void buildMenu();
-    void dispatch(const MenuCommand& command);
     bool isAvailable(const MenuCommand& command) const;
+    static bool isFormBuilt(const MenuCommand& command);
+    void runAction(const MenuCommand& command);
+    void openForm(const MenuCommand& command);
     void setClientSize(int width, int height);
 
     LaunchSettings m_launch;
