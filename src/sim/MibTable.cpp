@@ -34,12 +34,16 @@ std::optional<std::vector<MibTable::IndexPart>> MibTable::parseIndexSpec(std::st
             part.kind = IndexPart::Kind::Mac;
         } else if (item == "ipv4") {
             part.kind = IndexPart::Kind::Ipv4;
+        } else if (item == "ipv6") {
+            part.kind = IndexPart::Kind::Ipv6;
         } else if (item == "string") {
             part.kind = IndexPart::Kind::String;
+        } else if (item == "oid") {
+            part.kind = IndexPart::Kind::Oid;
         } else if (item == "implied") {
             part.kind = IndexPart::Kind::Implied;
         } else {
-            *error = "unknown index part '" + std::string(item) + "' (expected int, int:LOW..HIGH, mac, ipv4, string or implied)";
+            *error = "unknown index part '" + std::string(item) + "' (expected int, int:LOW..HIGH, mac, ipv4, ipv6, string, oid or implied)";
             return std::nullopt;
         }
         if (!parts.empty() && parts.back().kind == IndexPart::Kind::Implied) {
@@ -86,11 +90,17 @@ bool MibTable::validInstance(const OidVector& instance) const
             if (!take(4, 255))
                 return false;
             break;
-        case IndexPart::Kind::String: {
+        case IndexPart::Kind::Ipv6:
+            if (!take(16, 255))
+                return false;
+            break;
+        case IndexPart::Kind::String:
+        case IndexPart::Kind::Oid: {
             if (at >= instance.size())
                 return false;
             const std::uint32_t length = instance[at++];
-            if (!take(length, 255))
+            if (length > instance.size() - at
+                || !take(length, part.kind == IndexPart::Kind::String ? 255u : 0xFFFFFFFFu))
                 return false;
             break;
         }

@@ -16,7 +16,7 @@
 class MibTable {
 public:
     struct IndexPart {
-        enum class Kind { Integer, Mac, Ipv4, String, Implied };
+        enum class Kind { Integer, Mac, Ipv4, Ipv6, String, Oid, Implied };
         Kind kind = Kind::Integer;
         std::int64_t low = 0;
         std::int64_t high = 0x7FFFFFFF;
@@ -28,7 +28,8 @@ public:
         ValueConstraint constraint;
     };
 
-    // "int", "int:1..4094", "mac", "ipv4", "string" (length-prefixed),
+    // "int", "int:1..4094", "mac", "ipv4", "ipv6" (sixteen octets), "string"
+    // (length-prefixed octets), "oid" (length-prefixed sub-identifiers),
     // "implied" (all remaining sub-identifiers, last part only), joined by commas.
     static std::optional<std::vector<IndexPart>> parseIndexSpec(std::string_view text, std::string* error);
 

@@ -1,5 +1,6 @@
 // vrx-sim: a simulated VRX-9000-S switch on a loopback UDP port.
 #include "sim/DeviceBehaviour.h"
+#include "sim/DescriptorTableFiller.h"
 #include "sim/DeviceProfile.h"
 #include "sim/FaultInjector.h"
 #include "sim/ForwardingTableFiller.h"
@@ -124,6 +125,10 @@ int main(int argc, char** argv)
     try {
         DeviceProfile::load(profile, store, DeviceBehaviour::dynamicSources());
         ForwardingTableFiller::fill(store, options.fdbEntries);
+        // Everything the module's generated windows read that the profile
+        // leaves out gets plausible values of its own.
+        for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))
+            std::cerr << "vrx-sim: not served: " << left << std::endl;
     } catch (const ProfileError& e) {
         return fail(2, std::string("bad device profile: ") + e.what());
     } catch (const std::exception& e) {

@@ -269,10 +269,11 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     TCtrlBtnPanel* buttons = panel->CtrlBtnPanel;
     TEditsPanel* grid = panel->EditsPanel;
 
-    ASSERT_EQ(rows(view).size(), 1);
+    // The device has two domains.
+    ASSERT_EQ(rows(view).size(), 2);
     EXPECT_EQ(rows(view).front(),
               (QStringList{"1", "charString", "operators", "5", "defMHFnone", "sendIdNone", "active"}));
-    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1"));
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("2"));
     EXPECT_TRUE(shown(buttons->AddBtn));
     EXPECT_TRUE(shown(buttons->DeleteBtn));
     EXPECT_FALSE(buttons->DeleteBtn->isEnabled());
@@ -312,7 +313,7 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("7"), 0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(2), QStringLiteral("ops"));
-    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("2"));
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("3"));
     // Back in the list window the grid is hidden and the index read-only again.
     EXPECT_FALSE(shown(grid));
     EXPECT_TRUE(grid->Fields[0].edit()->isReadOnly());
@@ -356,9 +357,9 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
     EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
     waitIdle(panel->Binding);
-    EXPECT_EQ(rows(view).size(), 1);
+    EXPECT_EQ(rows(view).size(), 2);
     EXPECT_EQ(rowWithIndex(view, QStringLiteral("7"), 0), nullptr);
-    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1"));
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("2"));
     for (int i = 0; i < form.Bindings.front()->Request.varList.count(); ++i)
         EXPECT_FALSE(form.Bindings.front()->Request.varList.at(i).has(Excluded));
 }
@@ -378,7 +379,7 @@ TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
     EXPECT_EQ(panel->MsgPanel->statusText(), statusBefore);
     EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
-    EXPECT_EQ(rows(view).size(), 1);
+    EXPECT_EQ(rows(view).size(), 2);
     EXPECT_TRUE(view->topLevelItem(0)->isSelected());
 }
 
@@ -405,7 +406,7 @@ TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
     EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
     // The Add dialog's Close stopped the request; the list reads again all the same.
     waitIdle(panel->Binding);
-    EXPECT_EQ(rows(panel->ListViewPanel->ListView).size(), 1);
+    EXPECT_EQ(rows(panel->ListViewPanel->ListView).size(), 2);
 }
 
 TEST_F(GeneratedWindowsOnSim, AddHooksRunAroundTheDialogWithTheAddButtonAsSender)

@@ -223,6 +223,8 @@ column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 1.3.6.1.4.1.32473.12.1.1.6.3.0 integer ro 8
 1.3.6.1.4.1.32473.12.1.1.7.0 integer ro 1
 1.3.6.1.4.1.32473.12.1.1.12.0 string ro "QV90S1A2B3C4D"
+# System reset: 3 warm-start, 4 no-reset (what it reads while nothing happens).
+1.3.6.1.4.1.32473.12.1.2.3.0 integer rw 4 enum=3,4
 # Spanning-tree version: 0 stp, 1 rstp, 2 mstp.
 1.3.6.1.4.1.32473.12.15.1.2.0 integer rw 1 enum=0,1,2
 
@@ -230,7 +232,7 @@ column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 # Tables of windows the module builds from its descriptor tables.
 #
 # CFM maintenance domains (rows created with createAndGo, removed with
-# destroy); one domain is configured.
+# destroy); two domains are configured.
 table 1.3.111.2.802.1.1.8.1.5.2.1 int:1..4294967295 rowstatus=8  # dot1agCfmMdEntry
 column 1.3.111.2.802.1.1.8.1.5.2.1.2 integer rc 4 enum=1,2,3,4
 column 1.3.111.2.802.1.1.8.1.5.2.1.3 string rc "" size=0..43
@@ -244,6 +246,12 @@ column 1.3.111.2.802.1.1.8.1.5.2.1.8 integer rc -
 1.3.111.2.802.1.1.8.1.5.2.1.5.1 integer rc 1
 1.3.111.2.802.1.1.8.1.5.2.1.6.1 integer rc 1
 1.3.111.2.802.1.1.8.1.5.2.1.8.1 integer rc 1
+1.3.111.2.802.1.1.8.1.5.2.1.2.2 integer rc 4
+1.3.111.2.802.1.1.8.1.5.2.1.3.2 string rc "customers"
+1.3.111.2.802.1.1.8.1.5.2.1.4.2 integer rc 3
+1.3.111.2.802.1.1.8.1.5.2.1.5.2 integer rc 2
+1.3.111.2.802.1.1.8.1.5.2.1.6.2 integer rc 1
+1.3.111.2.802.1.1.8.1.5.2.1.8.2 integer rc 1
 
 # PPPoE circuit ID insertion: global state (1 enabled, 2 disabled) and the
 # per-port settings (circuit ID 1 switch-ip, 2 switch-mac, 3 udf-string).

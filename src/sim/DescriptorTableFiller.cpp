@@ -1,0 +1,636 @@
+#include "sim/DescriptorTableFiller.h"
+
+#include "data/MenuCatalogue.h"
+#include "mgmtlib/NmOptionList.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "sim/MibOid.h"
+#include "sim/MibStore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+
+namespace {
+
+using Descriptor = NmSNMPVarDescriptor;
+
+std::string lowerLabel(const Descriptor& descriptor)
+{
+    std::string text = descriptor.label ? descriptor.label : "";
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool mentions(const std::string& lowerText, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return lowerText.find(word) != std::string::npos; });
+}
+
+bool hasObject(const Descriptor& descriptor)
+{
+    return descriptor.oid && std::strlen(descriptor.oid) > 0 && std::strcmp(descriptor.oid, " ") != 0;
+}
+
+bool servable(const Descriptor& descriptor)
+{
+    const std::uint32_t syntax = descriptor.syntax;
+    return hasObject(descriptor) && syntax != NmSyntax::Null
+           && !(syntax >= NmSyntax::PartialFirst && syntax <= NmSyntax::PartialLast);
+}
+
+bool isRowStatusList(const NmOptionList* options)
+{
+    return options && options->kind() == NmOptionList::IntegerValues
+           && options->indexOfName(QStringLiteral("createAndGo")) >= 0
+           && options->indexOfName(QStringLiteral("destroy")) >= 0;
+}
+
+// What the window's edit constraint allows for a field: a number range
+// ("%i{n1x65535l5}") or a text length ("%s{l32}").
+struct FieldLimits {
+    std::optional<std::pair<std::int64_t, std::int64_t>> range;
+    std::optional<std::size_t> maxLength;
+};
+
+FieldLimits limitsOf(const MenuView& view, int position)
+{
+    FieldLimits limits;
+    for (const MenuConstraint& constraint : view.constraintList()) {
+        if (constraint.descriptor != position)
+            continue;
+        static const std::regex numberRange(R"(^%i\{.*n(-?\d+)x(-?\d+))");
+        static const std::regex textLength(R"(^%s\{.*l(\d+))");
+        std::cmatch match;
+        if (constraint.exitCheck) {
+            limits.range = {constraint.exitCheck->zeroAccepted ? 0 : constraint.exitCheck->minimum,
+                            constraint.exitCheck->maximum};
+        } else if (std::regex_search(constraint.format, match, numberRange)) {
+            limits.range = {std::stoll(match[1].str()), std::stoll(match[2].str())};
+        } else if (std::regex_search(constraint.format, match, textLength)) {
+            limits.maxLength = std::stoull(match[1].str());
+        }
+    }
+    return limits;
+}
+
+MibType typeOf(std::uint32_t syntax)
+{
+    switch (syntax) {
+    case NmSyntax::Boolean:
+    case NmSyntax::Integer:
+        return MibType::Integer;
+    case NmSyntax::ObjectId:
+        return MibType::ObjectId;
+    case NmSyntax::IpAddress:
+    case NmSyntax::NsapAddress:
+        return MibType::IpAddress;
+    case NmSyntax::Counter32:
+        return MibType::Counter32;
+    case NmSyntax::Gauge32:
+    case NmSyntax::UInteger32:
+        return MibType::Gauge32;
+    case NmSyntax::TimeTicks:
+        return MibType::TimeTicks;
+    case NmSyntax::Counter64:
+        return MibType::Counter64;
+    default:
+        return MibType::OctetString;
+    }
+}
+
+std::int64_t clampTo(std::int64_t value, const FieldLimits& limits)
+{
+    if (!limits.range)
+        return value;
+    return std::clamp(value, limits.range->first, std::max(limits.range->first, limits.range->second));
+}
+
+// A port list of three octets (18 ports), different from row to row.
+std::string portListOctets(int row)
+{
+    static const unsigned char lists[][3] = {
+        {0xFF, 0xFF, 0xC0}, {0xC0, 0x00, 0x00}, {0x0F, 0x00, 0x00}, {0x00, 0xF0, 0x80}, {0x80, 0x00, 0x40}};
+    const auto& list = lists[std::size_t(row) % std::size(lists)];
+    return std::string(reinterpret_cast<const char*>(list), 3);
+}
+
+// A text made of the label's words and the row number ("host-name3");
+// secrets read back empty, as the switch never shows them.
+std::string textFromLabel(const Descriptor& descriptor, int row, const FieldLimits& limits, bool secretsBlank = true)
+{
+    const std::string label = lowerLabel(descriptor);
+    if (secretsBlank && mentions(label, {"password", "key", "secret"}))
+        return {};
+    std::string text;
+    bool gap = false;
+    for (char c : label) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (gap && !text.empty())
+                text += '-';
+            text += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    if (text.size() > 20)
+        text.resize(20);
+    text += std::to_string(row + 1);
+    if (limits.maxLength && text.size() > *limits.maxLength)
+        text = text.substr(text.size() - *limits.maxLength);
+    return text;
+}
+
+std::string ipv4Octets(unsigned a, unsigned b, unsigned c, unsigned d)
+{
+    return {char(a), char(b), char(c), char(d)};
+}
+
+// An 8-octet little-endian IEEE double.
+std::string doubleOctets(double value)
+{
+    std::string bytes(8, '\0');
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        bytes[std::size_t(i)] = char((bits >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+MibValue valueFor(const Descriptor& descriptor, int position, int row, const FieldLimits& limits)
+{
+    const std::string label = lowerLabel(descriptor);
+    const NmOptionList* options = descriptor.options;
+    switch (descriptor.syntax) {
+    case NmSyntax::Boolean:
+        return MibValue::integer(1);
+    case NmSyntax::Integer: {
+        if (options && options->kind() == NmOptionList::IntegerValues && options->count() > 0) {
+            if (isRowStatusList(options))
+                return MibValue::integer(1); // active
+            return MibValue::integer(options->at(row % options->count()).number);
+        }
+        std::int64_t value = row + 1;
+        if (mentions(label, {"vlan", "vid"}))
+            value = 1;
+        else if (mentions(label, {"time", "interval", "period", "age", "delay"}))
+            value = 60;
+        else if (mentions(label, {"utilization", "usage", "percent", "%"}))
+            value = 10 + 7 * row;
+        return MibValue::integer(std::int32_t(clampTo(value, limits)));
+    }
+    case NmSyntax::Counter32:
+        return MibValue::unsignedNumber(MibType::Counter32, 1000ull * std::uint64_t(row + 1) * std::uint64_t(position + 3)
+                                                                + 17ull * std::uint64_t(row));
+    case NmSyntax::Gauge32:
+    case NmSyntax::UInteger32: {
+        std::int64_t value = 100 * (row + 1) + position;
+        if (mentions(label, {"utilization", "usage", "percent", "%"}))
+            value = 10 + 7 * row;
+        else if (mentions(label, {"vlan", "vid"}))
+            value = 1;
+        return MibValue::unsignedNumber(MibType::Gauge32, std::uint64_t(std::max<std::int64_t>(0, clampTo(value, limits))));
+    }
+    case NmSyntax::Counter64:
+        return MibValue::unsignedNumber(MibType::Counter64,
+                                        0x100000000ull * std::uint64_t(row + 1) + 12345ull * std::uint64_t(position));
+    case NmSyntax::TimeTicks:
+        return MibValue::unsignedNumber(MibType::TimeTicks, 8640000ull + 360000ull * std::uint64_t(row) + std::uint64_t(position));
+    case NmSyntax::IpAddress:
+    case NmSyntax::NsapAddress:
+        if (mentions(label, {"mask"}))
+            return MibValue::ipAddress(ipv4Octets(255, 255, 255, 0));
+        if (mentions(label, {"gateway", "router"}))
+            return MibValue::ipAddress(ipv4Octets(10, 90, 90, 254));
+        return MibValue::ipAddress(ipv4Octets(10, 90, 90, unsigned(10 + row)));
+    case NmSyntax::InetAddress:
+        return MibValue::octets(ipv4Octets(10, 90, 90, unsigned(10 + row)));
+    case NmSyntax::Ipv6Address: {
+        std::string bytes(16, '\0');
+        bytes[0] = char(0xFE);
+        bytes[1] = char(0x80);
+        bytes[8] = char(0x02);
+        bytes[9] = char(0x1A);
+        bytes[10] = char(0x2B);
+        bytes[11] = char(0xFF);
+        bytes[12] = char(0xFE);
+        bytes[15] = char(row + 1);
+        return MibValue::octets(bytes);
+    }
+    case NmSyntax::MacAddress:
+        return MibValue::octets({char(0x00), char(0x1A), char(0x2B), char(0x5E), char(position), char(row + 1)});
+    case NmSyntax::ObjectId:
+        return MibValue::objectId({1, 3, 6, 1, 4, 1, 32473, 10, 113, 2});
+    case NmSyntax::DisplayString:
+        return MibValue::octets(textFromLabel(descriptor, row, limits));
+    case NmSyntax::DateAndTime: // 2026-12-13 10:30:00.0, UTC
+        return MibValue::octets({char(0x07), char(0xEA), 12, 13, 10, 30, 0, 0, '+', 0, 0});
+    case NmSyntax::DayCount:
+        return MibValue::octets(doubleOctets(46369.4375));
+    case NmSyntax::Real:
+        return MibValue::octets(doubleOctets(1.5 * (row + 1)));
+    default: { // octet strings, bit strings, port lists, opaque
+        std::string bytes;
+        if (mentions(label, {"mac"}))
+            bytes = {char(0x00), char(0x1A), char(0x2B), char(0x5E), char(position), char(row + 1)};
+        else if (descriptor.syntax == NmSyntax::PortList || mentions(label, {"port", "member", "list", "map"}))
+            bytes = portListOctets(row);
+        else if (descriptor.syntax == NmSyntax::BitString)
+            bytes = {char(0x80 >> (row % 8))};
+        else
+            bytes = {char(0x0A), char(0x5A), char(0x5A), char(row + 1)};
+        if (limits.maxLength && bytes.size() > *limits.maxLength)
+            bytes.resize(*limits.maxLength);
+        return MibValue::octets(bytes);
+    }
+    }
+}
+
+MibAccess accessOf(const Descriptor& descriptor, bool rowsCreated)
+{
+    if (!(descriptor.flags & NmVarFlag::Writable))
+        return MibAccess::ReadOnly;
+    return rowsCreated ? MibAccess::ReadCreate : MibAccess::ReadWrite;
+}
+
+ValueConstraint constraintOf(const Descriptor& descriptor, const FieldLimits& limits, bool rowStatus)
+{
+    ValueConstraint constraint;
+    if (!(descriptor.flags & NmVarFlag::Writable) || rowStatus)
+        return constraint;
+    std::string error;
+    const MibType type = typeOf(descriptor.syntax);
+    if (type == MibType::Integer && descriptor.options && descriptor.options->kind() == NmOptionList::IntegerValues
+        && descriptor.options->count() > 0) {
+        std::string token = "enum=";
+        for (int i = 0; i < descriptor.options->count(); ++i)
+            token += (i ? "," : "") + std::to_string(descriptor.options->at(i).number);
+        constraint.addToken(token, &error);
+    } else if (limits.range && type != MibType::OctetString && type != MibType::ObjectId && type != MibType::IpAddress) {
+        constraint.addToken("range=" + std::to_string(limits.range->first) + ".."
+                                + std::to_string(std::max(limits.range->first, limits.range->second)),
+                            &error);
+    } else if (limits.maxLength && type == MibType::OctetString) {
+        constraint.addToken("size=0.." + std::to_string(*limits.maxLength), &error);
+    }
+    return constraint;
+}
+
+// The index form of an index column, as MibTable::parseIndexSpec reads it.
+std::optional<std::string> indexForm(const Descriptor& descriptor)
+{
+    const bool implied = descriptor.flags & NmVarFlag::Implied;
+    switch (descriptor.syntax) {
+    case NmSyntax::Boolean:
+    case NmSyntax::Integer:
+    case NmSyntax::Counter32:
+    case NmSyntax::Gauge32:
+    case NmSyntax::UInteger32:
+    case NmSyntax::TimeTicks:
+        return "int";
+    case NmSyntax::IpAddress:
+    case NmSyntax::NsapAddress:
+        return "ipv4";
+    case NmSyntax::MacAddress:
+        return "mac";
+    case NmSyntax::Ipv6Address:
+    case NmSyntax::InetAddress:
+        return implied ? "implied" : "ipv6";
+    case NmSyntax::ObjectId:
+        return implied ? "implied" : "oid";
+    case NmSyntax::BitString:
+    case NmSyntax::OctetString:
+    case NmSyntax::DisplayString:
+    case NmSyntax::PortList:
+    case NmSyntax::Opaque:
+        return implied ? "implied" : "string";
+    default:
+        return std::nullopt;
+    }
+}
+
+bool portLike(const Descriptor& descriptor)
+{
+    return mentions(lowerLabel(descriptor), {"port", "ifindex", "interface"});
+}
+
+// The sub-identifiers of one index column in row `row`.
+OidVector indexValue(const Descriptor& descriptor, int row)
+{
+    const bool implied = descriptor.flags & NmVarFlag::Implied;
+    const auto withLength = [implied](OidVector octets) {
+        if (!implied)
+            octets.insert(octets.begin(), std::uint32_t(octets.size()));
+        return octets;
+    };
+    const auto r = std::uint32_t(row);
+    switch (descriptor.syntax) {
+    case NmSyntax::IpAddress:
+    case NmSyntax::NsapAddress:
+        return {10, 90, 90, r + 1};
+    case NmSyntax::MacAddress:
+        return {0x00, 0x1A, 0x2B, 0x00, 0x00, r + 1};
+    case NmSyntax::Ipv6Address:
+    case NmSyntax::InetAddress:
+        return {0xFE, 0x80, 0, 0, 0, 0, 0, 0, 0x02, 0x1A, 0x2B, 0xFF, 0xFE, 0, 0, r + 1};
+    case NmSyntax::ObjectId:
+        return withLength({1, 3, 6, 1, 2, 1, 1, r + 1});
+    case NmSyntax::BitString:
+    case NmSyntax::OctetString:
+    case NmSyntax::DisplayString:
+    case NmSyntax::PortList:
+    case NmSyntax::Opaque: {
+        const std::string text = textFromLabel(descriptor, row, {}, false);
+        return withLength(OidVector(text.begin(), text.end()));
+    }
+    case NmSyntax::TimeTicks:
+        return {0}; // a time mark: rows learnt before any change
+    default: {
+        const NmOptionList* options = descriptor.options;
+        if (options && options->kind() == NmOptionList::IntegerValues && options->count() > 0)
+            return {std::uint32_t(options->at(row % options->count()).number)};
+        const std::string label = lowerLabel(descriptor);
+        if (!portLike(descriptor) && mentions(label, {"vlan", "vid"}))
+            return {row == 0 ? 1u : 10u * r};
+        return {r + 1};
+    }
+    }
+}
+
+OidVector entryOf(const OidVector& column)
+{
+    return OidVector(column.begin(), column.end() - 1);
+}
+
+class ViewFiller {
+public:
+    ViewFiller(MibStore& store, const MenuView& view, bool portWindow, std::vector<std::string>& skipped)
+        : m_store(store), m_view(view), m_portWindow(portWindow), m_skipped(skipped)
+    {
+    }
+
+    void fill()
+    {
+        const int count = DataTableDirectoryCount(m_view.table);
+        if (m_view.listKind == 0 || m_view.listKind == 1)
+            fillScalars(count);
+        else
+            fillTable(count);
+    }
+
+private:
+    static int DataTableDirectoryCount(const Descriptor* table)
+    {
+        int n = 0;
+        while (table && table[n].oid)
+            ++n;
+        return n;
+    }
+
+    void skip(const std::string& what) { m_skipped.push_back(what); }
+
+    void fillScalars(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const Descriptor& descriptor = m_view.table[i];
+            if (!servable(descriptor))
+                continue;
+            const auto column = MibOid::parse(descriptor.oid);
+            if (!column) {
+                skip(std::string("bad OID ") + descriptor.oid);
+                continue;
+            }
+            OidVector oid = *column;
+            if (m_view.listKind == 0)
+                oid.push_back(0);
+            if (m_store.find(oid))
+                continue;
+            if (m_store.cellAddress(oid)) {
+                skip("scalar " + MibOid::toString(oid) + " lies in a table of the profile");
+                continue;
+            }
+            const FieldLimits limits = limitsOf(m_view, i);
+            m_store.put(oid, MibObject{valueFor(descriptor, i, 0, limits), accessOf(descriptor, false),
+                                       constraintOf(descriptor, limits, false), {}});
+        }
+    }
+
+    void fillTable(int count)
+    {
+        const int indexCount = std::min(m_view.indexCount, count);
+        std::string spec;
+        for (int i = 0; i < indexCount; ++i) {
+            const auto form = indexForm(m_view.table[i]);
+            if (!form) {
+                skip(std::string("index column ") + m_view.table[i].label + " has no index form");
+                return;
+            }
+            spec += (i ? "," : "") + *form;
+        }
+        if (indexCount == 0)
+            spec = "int"; // a list without index columns still walks rows
+        std::string error;
+        const auto parts = MibTable::parseIndexSpec(spec, &error);
+        if (!parts) {
+            skip("index of " + std::string(m_view.firstOid ? m_view.firstOid : "?") + ": " + error);
+            return;
+        }
+
+        // Columns by the table entry they belong to. Index columns are
+        // objects only where the window also reads them.
+        std::map<OidVector, std::vector<int>> columnsByEntry;
+        for (int i = 0; i < count; ++i) {
+            const Descriptor& descriptor = m_view.table[i];
+            if (!servable(descriptor) || (i < indexCount && !(descriptor.flags & NmVarFlag::Readable)))
+                continue;
+            const auto oid = MibOid::parse(descriptor.oid);
+            if (!oid || oid->size() < 2) {
+                skip(std::string("bad OID ") + descriptor.oid);
+                continue;
+            }
+            columnsByEntry[entryOf(*oid)].push_back(i);
+        }
+
+        const std::vector<OidVector> generated = generatedRows(indexCount);
+        for (const auto& [entry, columns] : columnsByEntry)
+            fillEntry(entry, columns, *parts, generated, indexCount);
+    }
+
+    // The value of index column `part` of a row: its sub-identifiers in the
+    // instance, in the column's own syntax.
+    static std::optional<MibValue> indexCellValue(const Descriptor& descriptor, const std::vector<MibTable::IndexPart>& parts,
+                                                  std::size_t part, const OidVector& instance)
+    {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i <= part && i < parts.size(); ++i) {
+            std::size_t length = 0;
+            std::size_t skip = 0;
+            switch (parts[i].kind) {
+            case MibTable::IndexPart::Kind::Integer: length = 1; break;
+            case MibTable::IndexPart::Kind::Mac: length = 6; break;
+            case MibTable::IndexPart::Kind::Ipv4: length = 4; break;
+            case MibTable::IndexPart::Kind::Ipv6: length = 16; break;
+            case MibTable::IndexPart::Kind::String:
+            case MibTable::IndexPart::Kind::Oid:
+                if (at >= instance.size())
+                    return std::nullopt;
+                skip = 1;
+                length = instance[at];
+                break;
+            case MibTable::IndexPart::Kind::Implied: length = instance.size() - at; break;
+            }
+            if (at + skip + length > instance.size())
+                return std::nullopt;
+            if (i == part) {
+                const OidVector value(instance.begin() + std::ptrdiff_t(at + skip),
+                                      instance.begin() + std::ptrdiff_t(at + skip + length));
+                switch (typeOf(descriptor.syntax)) {
+                case MibType::Integer:
+                    return MibValue::integer(std::int32_t(value.at(0)));
+                case MibType::Gauge32:
+                case MibType::Counter32:
+                case MibType::TimeTicks:
+                    return MibValue::unsignedNumber(typeOf(descriptor.syntax), value.at(0));
+                case MibType::ObjectId:
+                    return MibValue::objectId(value);
+                case MibType::IpAddress:
+                    return value.size() == 4 ? std::optional(MibValue::ipAddress(std::string(value.begin(), value.end())))
+                                             : std::nullopt;
+                default:
+                    return MibValue::octets(std::string(value.begin(), value.end()));
+                }
+            }
+            at += skip + length;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<OidVector> generatedRows(int indexCount) const
+    {
+        const bool integerIndex = indexCount == 1 && indexForm(m_view.table[0]) == std::string("int")
+                                  && m_view.table[0].syntax != NmSyntax::TimeTicks && !m_view.table[0].options;
+        const bool perPort = integerIndex && (portLike(m_view.table[0]) || m_portWindow);
+        const int rows = perPort ? DescriptorTableFiller::PortRows : DescriptorTableFiller::OtherRows;
+        std::vector<OidVector> instances;
+        std::set<OidVector> seen;
+        for (int row = 0; row < rows; ++row) {
+            OidVector instance;
+            for (int i = 0; i < indexCount; ++i) {
+                const OidVector part = indexValue(m_view.table[i], row);
+                instance.insert(instance.end(), part.begin(), part.end());
+            }
+            if (indexCount == 0)
+                instance.push_back(std::uint32_t(row + 1));
+            if (seen.insert(instance).second)
+                instances.push_back(instance);
+        }
+        return instances;
+    }
+
+    std::optional<std::uint32_t> rowStatusColumnIn(const OidVector& entry) const
+    {
+        if (m_view.rowStatusDescriptor < 0)
+            return std::nullopt;
+        const auto oid = MibOid::parse(m_view.table[m_view.rowStatusDescriptor].oid);
+        if (!oid || oid->size() < 2 || entryOf(*oid) != entry)
+            return std::nullopt;
+        return oid->back();
+    }
+
+    void fillEntry(const OidVector& entry, const std::vector<int>& columns, const std::vector<MibTable::IndexPart>& parts,
+                   const std::vector<OidVector>& generated, int indexCount)
+    {
+        MibTable* table = m_store.table(entry);
+        if (!table) {
+            const auto below = m_store.next(entry, true);
+            if (below != m_store.end() && MibOid::isPrefixOf(entry, below->first)) {
+                skip("table " + MibOid::toString(entry) + " holds objects of the profile but is not declared");
+                return;
+            }
+            if (!m_store.addTable(std::make_unique<MibTable>(entry, parts, rowStatusColumnIn(entry)))) {
+                skip("table " + MibOid::toString(entry) + " overlaps another table");
+                return;
+            }
+            table = m_store.table(entry);
+        }
+
+        std::vector<OidVector> rows = m_store.rowInstances(*table);
+        if (rows.empty())
+            rows = generated;
+        const bool rowsCreated = table->rowStatusColumn().has_value();
+
+        for (const int position : columns) {
+            const Descriptor& descriptor = m_view.table[position];
+            const std::uint32_t column = MibOid::parse(descriptor.oid)->back();
+            const bool rowStatus = table->rowStatusColumn() == column;
+            const FieldLimits limits = limitsOf(m_view, position);
+            const MibType type = typeOf(descriptor.syntax);
+            const MibTable::Column* declared = table->declaredColumn(column);
+            if (declared && declared->type != type) {
+                skip(std::string("column ") + descriptor.oid + " is declared with another type");
+                continue;
+            }
+            if (!declared) {
+                MibTable::Column spec;
+                spec.type = type;
+                spec.access = rowStatus ? MibAccess::ReadCreate : accessOf(descriptor, rowsCreated);
+                if (!rowStatus)
+                    spec.defaultValue = valueFor(descriptor, position, 0, limits);
+                spec.constraint = constraintOf(descriptor, limits, rowStatus);
+                table->declareColumn(column, std::move(spec));
+                declared = table->declaredColumn(column);
+            }
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (!table->validInstance(rows[row]))
+                    continue;
+                const OidVector oid = table->cellOid(column, rows[row]);
+                if (m_store.find(oid))
+                    continue;
+                std::optional<MibValue> value;
+                if (position < indexCount)
+                    value = indexCellValue(descriptor, parts, std::size_t(position), rows[row]);
+                else
+                    value = rowStatus ? MibValue::integer(1) : valueFor(descriptor, position, int(row), limits);
+                if (!value) {
+                    skip(std::string("index column ") + descriptor.oid + " does not fit the table's index");
+                    break;
+                }
+                m_store.put(oid, MibObject{*value, rowStatus ? MibAccess::ReadCreate : declared->access,
+                                           declared->constraint, {}});
+            }
+        }
+    }
+
+    MibStore& m_store;
+    const MenuView& m_view;
+    bool m_portWindow;
+    std::vector<std::string>& m_skipped;
+};
+
+} // namespace
+
+void DescriptorTableFiller::fillView(MibStore& store, const MenuView& view, bool portWindow,
+                                     std::vector<std::string>& skipped)
+{
+    if (view.table)
+        ViewFiller(store, view, portWindow, skipped).fill();
+}
+
+std::vector<std::string> DescriptorTableFiller::fillCatalogue(MibStore& store)
+{
+    std::vector<std::string> skipped;
+    for (const MenuCommand& command : MenuCatalogue::commands())
+        for (const MenuView& view : command.viewList()) {
+            const bool portWindow = MenuCatalogue::pathText(command).contains(QStringLiteral("Port"))
+                                    || QString::fromUtf8(command.title).contains(QStringLiteral("Port"));
+            fillView(store, view, portWindow, skipped);
+        }
+    return skipped;
+}

@@ -1,0 +1,188 @@
+// vrx-sim serves every descriptor table of the module's generated windows:
+// each one is read through the module's own request engine, as the window
+// reads it, and must give values without errors.
+#include "data/MenuCatalogue.h"
+#include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmSNMPRequest.h"
+#include "mgmtlib/NmSNMPSession.h"
+#include "mgmtlib/NmSNMPError.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
+#include "SimToolCalls.h"
+#include "support/VrxSimFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class CatalogueOnSim : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sessionFolder = std::make_unique<QTemporaryDir>();
+        NmSNMPSession::start(sessionFolder->path());
+        sim = std::make_unique<VrxSimFixture>();
+        started = sim->start();
+    }
+    static void TearDownTestSuite()
+    {
+        sim.reset();
+        sessionFolder.reset();
+        NmDefaultDevice::instance().reset();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(started) << sim->output().toStdString();
+        NmDefaultDevice& device = NmDefaultDevice::instance();
+        device.reset();
+        device.device.address = QStringLiteral("127.0.0.1");
+        device.device.port = sim->port();
+        device.security.version = NmSNMPSecurity::V2c;
+        device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
+        device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+    }
+
+    struct ReadResult {
+        int rows = 0;
+        QStringList errors;    // reported errors and values that did not come
+    };
+
+    // Reads the view as its window does: one get for a scalar group, a
+    // walk for a table (at most 100 rows).
+    static ReadResult readView(const MenuView& view)
+    {
+        ReadResult result;
+        NmSNMPRequest request;
+        request.copyDefaultDevice();
+        request.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
+        request.onError = [&](const NmSNMPError& error) {
+            result.errors << QStringLiteral("error %1: %2").arg(error.code).arg(error.message);
+        };
+        const auto checkRow = [&] {
+            ++result.rows;
+            for (int i = 0; i < request.varList.count(); ++i) {
+                const NmSNMPVarItem& d = request.varList.at(i);
+                if (!request.varList.isReadable(i))
+                    continue;
+                const bool textual = d.syntax == NmSyntax::DisplayString || d.syntax == NmSyntax::OctetString;
+                if (d.value == QLatin1String("(NOTDONE)") || (!textual && d.value.isEmpty()))
+                    result.errors << QStringLiteral("%1 (%2): '%3'").arg(d.label, d.oid, d.value);
+            }
+        };
+        bool ok = false;
+        bool more = request.read(ok, true);
+        if (ok)
+            checkRow();
+        for (int guard = 0; more && guard < 100; ++guard) {
+            more = request.read(ok, false);
+            if (ok && more)
+                checkRow();
+        }
+        return result;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> sessionFolder;
+    static inline std::unique_ptr<VrxSimFixture> sim;
+    static inline bool started = false;
+};
+
+TEST_F(CatalogueOnSim, StartsWithoutLeavingAnyTableOut)
+{
+    EXPECT_FALSE(sim->output().contains(QStringLiteral("not served"))) << sim->output().toStdString();
+}
+
+TEST_F(CatalogueOnSim, EveryViewOfTheMenuReadsWithValues)
+{
+    int views = 0;
+    for (const MenuCommand& command : MenuCatalogue::commands()) {
+        if (command.opens != MenuOpens::Editor && command.opens != MenuOpens::List && command.opens != MenuOpens::Pages)
+            continue;
+        for (const MenuView& view : command.viewList()) {
+            ++views;
+            SCOPED_TRACE(MenuCatalogue::pathText(command).toStdString() + " / "
+                         + (view.pageCaption ? view.pageCaption : "") + " " + view.firstOid);
+            const ReadResult result = readView(view);
+            EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join(QStringLiteral("; ")).toStdString();
+            if (view.listKind >= 2)
+                EXPECT_GE(result.rows, 2) << "a table should show several rows";
+            else
+                EXPECT_EQ(result.rows, 1);
+        }
+    }
+    EXPECT_GT(views, 200);
+}
+
+// The values are those of an 18-port switch: per-port tables have a row per
+// port, port lists fit 18 ports, addresses are well formed.
+TEST_F(CatalogueOnSim, ValuesLookLikeTheSwitch)
+{
+    const auto walk = [](const QString& oid) {
+        return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(*sim) << oid).out);
+    };
+    // "BPDU Protection" > "Port Table": one row per port.
+    EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.12.76.3.1.1.2")).size(), 18u);
+    // "VLAN Multiply Management": the port bit map of 18 ports in three octets.
+    const auto bitmap = walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.23.2.3"));
+    ASSERT_EQ(bitmap.size(), 1u);
+    EXPECT_TRUE(bitmap[0].second.startsWith(QStringLiteral("Hex-STRING:"))) << bitmap[0].second.toStdString();
+    EXPECT_EQ(bitmap[0].second.mid(11).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 3);
+    // BPDU recovery time inside what the window accepts.
+    const auto recovery = walk(QStringLiteral("1.3.6.1.4.1.32473.12.76.1.2"));
+    ASSERT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(recovery[0].second, QStringLiteral("INTEGER: 60"));
+    // "Trusted Host Table": IP addresses.
+    for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2")))
+        EXPECT_TRUE(value.startsWith(QStringLiteral("IpAddress: 10.90.90."))) << value.toStdString();
+}
+
+// Tables with a row-status column create and destroy rows, with the
+// defaults filling the columns the set leaves out.
+TEST_F(CatalogueOnSim, GeneratedTableCreatesAndDestroysRows)
+{
+    // "SMTP Management" > "Mail Receiver Table": rows via its status column 3.
+    const QString entry = QStringLiteral("1.3.6.1.4.1.32473.12.29.3.1.1");
+    const QString row = QStringLiteral(".9");
+    const auto set = runSnmpTool(QStringLiteral("snmpset"),
+                                 v2c(*sim, QLatin1String(VrxSimFixture::WriteCommunity))
+                                     << entry + QStringLiteral(".3") + row << QStringLiteral("i") << QStringLiteral("4"));
+    ASSERT_EQ(set.code, 0) << set.all().toStdString();
+    const auto created = runSnmpTool(QStringLiteral("snmpget"), v2c(*sim) << entry + QStringLiteral(".2") + row
+                                                                          << entry + QStringLiteral(".3") + row);
+    const auto bindings = bindingsOf(created.out);
+    ASSERT_EQ(bindings.size(), 2u) << created.all().toStdString();
+    EXPECT_TRUE(bindings[0].second.startsWith(QStringLiteral("STRING:"))) << bindings[0].second.toStdString();
+    EXPECT_EQ(bindings[1].second, QStringLiteral("INTEGER: 1"));
+
+    const auto destroy = runSnmpTool(QStringLiteral("snmpset"),
+                                     v2c(*sim, QLatin1String(VrxSimFixture::WriteCommunity))
+                                         << entry + QStringLiteral(".3") + row << QStringLiteral("i") << QStringLiteral("6"));
+    ASSERT_EQ(destroy.code, 0) << destroy.all().toStdString();
+    const auto gone = runSnmpTool(QStringLiteral("snmpget"), v2c(*sim) << entry + QStringLiteral(".3") + row);
+    EXPECT_TRUE(gone.out.contains(QStringLiteral("No Such Instance"))) << gone.all().toStdString();
+}
+
+// Writable enumerations accept only the values of their option list;
+// read-only objects refuse writes.
+TEST_F(CatalogueOnSim, GeneratedObjectsCheckWrites)
+{
+    const auto trySet = [](const QString& oid, const QString& value) {
+        return runSnmpTool(QStringLiteral("snmpset"), v2c(*sim, QLatin1String(VrxSimFixture::WriteCommunity))
+                                                          << oid << QStringLiteral("i") << value);
+    };
+    // "BPDU Protection" > "Global Settings" > "Administration State": enabled 1 / disabled 2.
+    const QString state = QStringLiteral("1.3.6.1.4.1.32473.12.76.1.1.0");
+    EXPECT_EQ(trySet(state, QStringLiteral("2")).code, 0);
+    const auto wrong = trySet(state, QStringLiteral("7"));
+    EXPECT_NE(wrong.code, 0);
+    EXPECT_TRUE(wrong.all().contains(QStringLiteral("wrongValue"))) << wrong.all().toStdString();
+    // "Agent Management" > "CPU Utilization": read-only.
+    const auto readOnly = trySet(QStringLiteral("1.3.6.1.4.1.32473.12.1.1.6.1.0"), QStringLiteral("5"));
+    EXPECT_NE(readOnly.code, 0);
+    EXPECT_TRUE(readOnly.all().contains(QStringLiteral("notWritable"))) << readOnly.all().toStdString();
+}
+
+} // namespace
