@@ -16,6 +16,7 @@
 #include "snmp/SnmpStatus.h"
 #include "snmp/SnmpTarget.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -279,6 +280,14 @@ NmSNMPRequest::StepOutcome NmSNMPRequest::processReply(const SnmpPdu& reply, con
 
     QString indexText;
     bool anyAdvanced = false;
+    // The row before this reply's, for the columns that ended. Taken before
+    // any value changes: an ended column's value becomes "(NOTDONE)", and
+    // that column may be one of the index columns (a window may make one
+    // readable). The first step of a walk, which starts every column
+    // afresh, has no row before it.
+    const bool firstStep = std::all_of(positions.begin(), positions.end(),
+                                       [this](int i) { return varList.at(i).instanceOid.isEmpty(); });
+    const QString previousRow = firstStep ? QString() : rowIndexText();
     for (std::size_t n = 0; n < positions.size(); ++n) {
         const int i = positions[n];
         const SnmpVarBind& binding = reply.bindings[n];
@@ -290,7 +299,7 @@ NmSNMPRequest::StepOutcome NmSNMPRequest::processReply(const SnmpPdu& reply, con
             // Keep the column aligned with the others: the next step asks
             // again after the previous row.
             item.value = notDone;
-            item.instanceOid = joinOid(base, rowIndexText());
+            item.instanceOid = joinOid(base, previousRow);
         } else {
             storeReplyValue(i, binding);
             item.instanceOid = received;

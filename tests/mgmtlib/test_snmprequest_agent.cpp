@@ -242,6 +242,25 @@ TEST_F(RequestAgainstSnmpd, SparseTableShowsNotDoneInTheEndedColumn)
     EXPECT_EQ(r.varList[1].instanceOid, QStringLiteral("1.3.6.1.4.1.32473.99.2.1.2.3"));
 }
 
+TEST_F(RequestAgainstSnmpd, ReadableIndexColumnTheAgentDoesNotServeTakesItsValuesFromTheIndex)
+{
+    // The index column is asked for like any other, ends at once, and keeps
+    // the walk on its OIDs; a second walk starts it afresh.
+    NmSNMPRequest r;
+    r.varList = NmSNMPVarList(tableADescriptors, NmSNMPVarList::Table, 1);
+    r.varList[0].flags = Readable;
+    std::vector<NmSNMPError> reports;
+    r.onError = [&](const NmSNMPError& e) { reports.push_back(e); };
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const auto rows = walk(r);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], rowA1);
+        EXPECT_EQ(rows[2], rowA3);
+        EXPECT_TRUE(reports.empty()) << reports.front().message.toStdString();
+    }
+}
+
 TEST_F(RequestAgainstSnmpd, ScalarGroupReadAndPrintableTicks)
 {
     NmSNMPRequest r;
