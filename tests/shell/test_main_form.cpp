@@ -1,6 +1,7 @@
 // The main window's construction, creation and first activation, and the
 // program entry, offscreen against vrx-sim; the host registry store and the
 // current folder lie in a temporary folder.
+#include "data/MenuCatalogue.h"
 #include "generator/GUIConfigForm.h"
 #include "generator/GUIWaitingFormUnit.h"
 #include "mgmtlib/NmDefaultDevice.h"
@@ -260,13 +261,44 @@ TEST_F(MainFormTest, ConversionErrorShowsTheExceptionBoxAndEndsWithoutAWindow)
     ProgramEntry::release();
 }
 
-TEST_F(MainFormTest, MenuHoldsEveryCommandAndUnbuiltWindowsAreUnavailable)
+// Every command of the catalogue sits in its top-level menu; every one can
+// be used except the dedicated forms that are not built yet.
+TEST_F(MainFormTest, MenuHoldsEveryCommandAndOnlyFormsNotBuiltYetAreUnavailable)
 {
     TMainForm form(deviceParameters());
-    ASSERT_NE(form.actionNamed(QStringLiteral("Statistics1")), nullptr);
     const QList<QAction*> topLevel = form.menuBar()->actions();
-    EXPECT_EQ(topLevel.size(), 11);
-    EXPECT_TRUE(form.actionNamed(QStringLiteral("Refresh1")) && form.actionNamed(QStringLiteral("Refresh1"))->isEnabled());
+    ASSERT_EQ(topLevel.size(), 11);
+
+    // Commands under a menu, its submenus included (separators are no commands).
+    const std::function<int(const QAction*)> commandsUnder = [&](const QAction* item) {
+        if (!item->menu())
+            return item->isSeparator() ? 0 : 1;
+        int count = 0;
+        for (const QAction* child : item->menu()->actions())
+            count += commandsUnder(child);
+        return count;
+    };
+    const struct {
+        const char* menu;
+        int commands;
+    } expected[] = {
+        {"Basic Configuration", 51}, {"RMON", 4},      {"Bridge", 10},    {"VLAN", 22},
+        {"SNMP V3", 15},             {"Security", 49}, {"Layer 2", 138},  {"Layer 3", 11},
+        {"Single IP", 6},            {"Help", 2},      {"Refresh", 1},
+    };
+    for (int m = 0; m < 11; ++m) {
+        EXPECT_EQ(topLevel[m]->text(), QString::fromLatin1(expected[m].menu));
+        EXPECT_EQ(commandsUnder(topLevel[m]), expected[m].commands) << expected[m].menu;
+    }
+
+    for (const MenuCommand& command : MenuCatalogue::commands()) {
+        const QString path = MenuCatalogue::pathText(command);
+        QAction* action = form.actionFor(command);
+        ASSERT_NE(action, nullptr) << path.toStdString();
+        const bool formNotBuilt = command.opens == MenuOpens::Form
+                                  && QLatin1String(command.formClass) != QLatin1String("TAboutForm");
+        EXPECT_EQ(action->isEnabled(), !formNotBuilt) << path.toStdString();
+    }
 }
 
 } // namespace
