@@ -516,6 +516,38 @@ TEST_F(MenuDispatchTest, NetTableAddDialogLeavesOutTheCcmIntervalButTheListKeeps
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(MenuDispatchTest, ListWithoutEditIgnoresDoubleClicksOnItsRows)
+{
+    openMainWindow();
+    bool editShown = true, editOpened = false;
+    int rowCount = 0;
+    ASSERT_TRUE(openFromMenu(command({"Basic Configuration", "Agent Management", "Trusted Host", "Trusted Host Table"}),
+                             [&](TConfigForm* window) {
+                                 auto* panel = static_cast<TSNMPListViewPanel*>(window->Panel());
+                                 QTreeWidget* view = panel->ListViewPanel->ListView;
+                                 editShown = shown(panel->CtrlBtnPanel->EditBtn);
+                                 rowCount = view->topLevelItemCount();
+                                 if (rowCount == 0)
+                                     return;
+                                 // An Edit dialog, were one to open, is closed and noted.
+                                 QTimer::singleShot(300, window, [&] {
+                                     QWidget* modal = QApplication::activeModalWidget();
+                                     if (modal && modal->objectName() == QLatin1String("EditForm")) {
+                                         editOpened = true;
+                                         modal->close();
+                                     }
+                                 });
+                                 const QPoint at = view->visualItemRect(view->topLevelItem(0)).center();
+                                 QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                                 QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                                 pump(400);
+                             }));
+    ASSERT_GT(rowCount, 0);
+    EXPECT_FALSE(editShown);
+    EXPECT_FALSE(editOpened);
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+}
+
 // The settings the catalogue gives single windows, on windows built but
 // not shown.
 TEST_F(MenuDispatchTest, WindowsCarryTheirCatalogueOptions)
