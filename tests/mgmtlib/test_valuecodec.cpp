@@ -195,8 +195,9 @@ TEST_P(TimeTicksText, Parses)
     std::uint32_t t = 77;
     EXPECT_EQ(NmTimeTicks::fromText(QString::fromLatin1(GetParam().text), t), GetParam().ok) << GetParam().text;
     EXPECT_EQ(t, GetParam().ok ? GetParam().ticks : 77u) << GetParam().text;
-    if (GetParam().ok && QString::fromLatin1(GetParam().text).contains(QLatin1Char(':')))
+    if (GetParam().ok && QString::fromLatin1(GetParam().text).contains(QLatin1Char(':'))) {
         EXPECT_EQ(NmTimeTicks::toText(t), QString::fromLatin1(GetParam().text));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeTicksText,
