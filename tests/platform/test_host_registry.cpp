@@ -84,10 +84,12 @@ TEST_P(ConfigurationFolderTest, FollowsExePathAndMibFile)
 {
     const FolderCase& c = GetParam();
     HostRegistry registry(iniPath());
-    if (c.exePath)
+    if (c.exePath) {
         ASSERT_TRUE(registry.writeValue(MainStartup::ExePathKey, QStringLiteral("Path"), QString::fromUtf8(c.exePath)));
-    if (c.mibFile)
+    }
+    if (c.mibFile) {
         ASSERT_TRUE(registry.writeValue(MainStartup::MibFileKey, QStringLiteral("Path"), QString::fromUtf8(c.mibFile)));
+    }
     EXPECT_EQ(MainStartup::configurationFolder(registry), QString::fromUtf8(c.expected));
 }
 
