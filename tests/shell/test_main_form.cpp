@@ -18,6 +18,7 @@
 #include "support/FreePort.h"
 #include "support/QtPrinters.h"
 #include "support/VrxSimFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,71 +34,12 @@
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public MainWindowFixture {
 protected:
-    static inline std::unique_ptr<VrxSimFixture> sim;
-    QTemporaryDir dir;
-    QString previousFolder;
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<VrxSimFixture>();
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-    }
-    static void TearDownTestSuite() { sim.reset(); }
-
     void SetUp() override
     {
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        qputenv("VRX_HOST_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
-        NmDialogs::setHook([this](const NmDialogs::Record& record) {
-            messages << record.text;
-            return answer;
-        });
-        NmMessageCatalogue::resetAll();
-        // The host's configuration folder holds the device's .cfg with the
-        // simulator's port.
-        HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
-        ASSERT_TRUE(registry.writeValue(MainStartup::MibFileKey, QStringLiteral("Path"), dir.path() + QStringLiteral("/")));
+        MainWindowFixture::SetUp();
         writeCfg(sim->port(), 1);
-        setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 3); // RMON enabled
-    }
-    void TearDown() override
-    {
-        NmDialogs::setHook({});
-        qunsetenv("VRX_HOST_REGISTRY");
-        QDir::setCurrent(previousFolder);
-        NmMessageCatalogue::resetAll();
-        NmDefaultDevice::instance().reset();
-    }
-    void writeFile(const QString& name, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    void writeCfg(std::uint16_t port, int version)
-    {
-        writeFile(QStringLiteral("127.0.0.1.cfg"),
-                  QStringLiteral("[Program Information]\r\nAgentPort=%1\r\nVersion=%2\r\nSecurityModel=1\r\n"
-                                 "SecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n")
-                      .arg(port)
-                      .arg(version)
-                      .toUtf8());
-    }
-    static void setSimValue(const QString& oid, int value)
-    {
-        QString out, err;
-        ASSERT_EQ(runTool(QStringLiteral("snmpset"),
-                          {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::WriteCommunity),
-                           sim->agent(), oid, QStringLiteral("i"), QString::number(value)},
-                          &out, &err),
-                  0)
-            << err.toStdString();
     }
     static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
     {

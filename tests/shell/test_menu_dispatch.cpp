@@ -17,6 +17,7 @@
 #include "support/AgentProcess.h"
 #include "support/QtPrinters.h"
 #include "support/VrxSimFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -126,58 +127,21 @@ QStringList visibleLabels(const QWidget* window)
     return texts;
 }
 
-class MenuDispatchTest : public testing::Test {
+class MenuDispatchTest : public MainWindowFixture {
 protected:
-    static inline std::unique_ptr<VrxSimFixture> sim;
-    QTemporaryDir dir;
-    QString previousFolder;
-    QList<NmDialogs::Record> boxes;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
     std::unique_ptr<TMainForm> mainForm;
 
-    static void SetUpTestSuite()
-    {
-        sim = std::make_unique<VrxSimFixture>();
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-    }
-    static void TearDownTestSuite() { sim.reset(); }
-
-    void SetUp() override
-    {
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        qputenv("VRX_HOST_REGISTRY", dir.filePath(QStringLiteral("registry.ini")).toUtf8());
-        NmDialogs::setHook([this](const NmDialogs::Record& record) {
-            boxes << record;
-            return answer;
-        });
-        NmMessageCatalogue::resetAll();
-        HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
-        ASSERT_TRUE(registry.writeValue(MainStartup::MibFileKey, QStringLiteral("Path"), dir.path() + QStringLiteral("/")));
-        setSimValue(RmonStateOid, 3); // enabled
-    }
     void TearDown() override
     {
         mainForm.reset();
-        NmDialogs::setHook({});
-        qunsetenv("VRX_HOST_REGISTRY");
-        QDir::setCurrent(previousFolder);
-        NmMessageCatalogue::resetAll();
-        NmDefaultDevice::instance().reset();
+        MainWindowFixture::TearDown();
     }
 
     // The main window for the simulator, with the SNMP version of the
     // device's .cfg (0: SNMPv1, 1: SNMPv2c).
     void openMainWindow(int version = 1)
     {
-        QFile cfg(dir.filePath(DeviceAddress + QStringLiteral(".cfg")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write(QStringLiteral("[Program Information]\r\nAgentPort=%1\r\nVersion=%2\r\nSecurityModel=1\r\n"
-                                 "SecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n")
-                      .arg(sim->port())
-                      .arg(version)
-                      .toUtf8());
-        cfg.close();
+        writeCfg(sim->port(), version);
         mainForm = std::make_unique<TMainForm>(QStringList{QStringLiteral("/I") + DeviceAddress,
                                                            QStringLiteral("/R") + VrxSimFixture::ReadCommunity,
                                                            QStringLiteral("/W") + VrxSimFixture::WriteCommunity});
@@ -204,34 +168,6 @@ protected:
         action->trigger();
         return *ran;
     }
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : boxes)
-            texts << box.text;
-        return texts;
-    }
-
-    static void setSimValue(const QString& oid, int value)
-    {
-        QString out, err;
-        ASSERT_EQ(runTool(QStringLiteral("snmpset"),
-                          {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::WriteCommunity),
-                           sim->agent(), oid, QStringLiteral("i"), QString::number(value)},
-                          &out, &err),
-                  0)
-            << err.toStdString();
-    }
-    static QString simValue(const QString& oid)
-    {
-        QString out;
-        runTool(QStringLiteral("snmpget"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::ReadCommunity),
-                 QStringLiteral("-Oqv"), sim->agent(), oid},
-                &out);
-        return out.trimmed();
-    }
 };
 
 // ---- every generated window of the catalogue ----
@@ -245,7 +181,7 @@ TEST_F(MenuDispatchTest, EveryGeneratedWindowOpensFromItsMenuItemAndReadsTheDevi
             continue;
         const QString path = MenuCatalogue::pathText(c);
         SCOPED_TRACE(path.toStdString());
-        boxes.clear();
+        forgetBoxes();
 
         QPointer<TConfigForm> opened;
         QString caption;
@@ -278,7 +214,7 @@ TEST_F(MenuDispatchTest, EveryGeneratedWindowOpensFromItsMenuItemAndReadsTheDevi
                 problems << QStringLiteral("status \"%1\"").arg(status.left(160));
         }
         if (!boxes.isEmpty())
-            problems << QStringLiteral("message box \"%1\"").arg(boxTexts().join(QStringLiteral("\" \"")));
+            problems << QStringLiteral("message box \"%1\"").arg(messages.join(QStringLiteral("\" \"")));
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
         if (!problems.isEmpty())
             failures << path + QStringLiteral(": ") + problems.join(QStringLiteral("; "));
@@ -326,7 +262,7 @@ TEST_F(MenuDispatchTest, IfXTableReadsWithSnmpV2cAndTheVersionIsPutBackAfterward
         }));
         EXPECT_EQ(portTableVersion, k.version);
         EXPECT_TRUE(status.startsWith(QStringLiteral("Get: Ok!"))) << status.toStdString();
-        EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
         mainForm.reset();
     }
 }
@@ -351,7 +287,7 @@ TEST_F(MenuDispatchTest, WindowThatCannotBeBuiltShowsTheExceptionBoxAndTheMainWi
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        boxes.clear();
+        forgetBoxes();
         MenuCommand spoilt = alarmLink;
         spoilt.v2cRule = true;
         k.spoil(spoilt);
@@ -364,7 +300,7 @@ TEST_F(MenuDispatchTest, WindowThatCannotBeBuiltShowsTheExceptionBoxAndTheMainWi
     }
 
     // The menu goes on working.
-    boxes.clear();
+    forgetBoxes();
     QString status;
     ASSERT_TRUE(openFromMenu(alarmLink, [&](TConfigForm* window) { status = waitForRead(window, window->Panel()); }));
     EXPECT_TRUE(status.startsWith(QStringLiteral("Get: Ok!"))) << status.toStdString();
@@ -464,7 +400,7 @@ TEST_F(MenuDispatchTest, RecoveryTimeTakesZeroOrSixtyToOneMillion)
         ASSERT_EQ(panel->EditsPanel->Fields[1].Label->text(), QStringLiteral("Recovery Time"));
         for (const auto& k : cases) {
             SCOPED_TRACE(k.typed);
-            boxes.clear();
+            forgetBoxes();
             recovery->setFocus(Qt::MouseFocusReason);
             recovery->selectAll();
             QTest::keyClick(recovery, Qt::Key_Delete);
@@ -472,10 +408,10 @@ TEST_F(MenuDispatchTest, RecoveryTimeTakesZeroOrSixtyToOneMillion)
             QTest::keyClick(recovery, Qt::Key_Tab);
             pump(50);
             if (k.accepted) {
-                EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
                 EXPECT_EQ(recovery->text(), QString::fromLatin1(k.typed));
             } else {
-                EXPECT_EQ(boxTexts(), QStringList{message});
+                EXPECT_EQ(messages, QStringList{message});
                 EXPECT_NE(recovery->text(), QString::fromLatin1(k.typed)); // the refused text goes
             }
         }
@@ -513,7 +449,7 @@ TEST_F(MenuDispatchTest, NetTableAddDialogLeavesOutTheCcmIntervalButTheListKeeps
     EXPECT_TRUE(intervalHiddenFlag);
     EXPECT_TRUE(controlsBack);
     EXPECT_TRUE(listColumns.contains(interval)) << listColumns.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MenuDispatchTest, ListWithoutEditIgnoresDoubleClicksOnItsRows)
@@ -545,7 +481,7 @@ TEST_F(MenuDispatchTest, ListWithoutEditIgnoresDoubleClicksOnItsRows)
     ASSERT_GT(rowCount, 0);
     EXPECT_FALSE(editShown);
     EXPECT_FALSE(editOpened);
-    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 // The settings the catalogue gives single windows, on windows built but
@@ -627,7 +563,7 @@ TEST_F(MenuDispatchTest, WindowsCarryTheirCatalogueOptions)
         EXPECT_EQ(window->windowTitle(), expectedCaption(c));
         k.check(window.get());
     }
-    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 // ---- Reboot ----
@@ -680,7 +616,7 @@ TEST_F(RebootTest, YesWritesThreeAndADeviceThatNeverAnswersBringsNoMessage)
     pointDefaultDeviceAtSilentPort();
     answer = QMessageBox::Yes;
     reboot(); // waits out the write's time-out
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Are you sure to reboot the device?")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Are you sure to reboot the device?")});
     const QList<QByteArray> datagrams = receivedDatagrams();
     ASSERT_FALSE(datagrams.isEmpty());
     for (const QByteArray& datagram : datagrams) {
@@ -696,7 +632,7 @@ TEST_F(RebootTest, YesWritesThreeToTheDevice)
     openMainWindow();
     answer = QMessageBox::Yes;
     reboot();
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Are you sure to reboot the device?")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Are you sure to reboot the device?")});
     EXPECT_EQ(simValue(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.3.0")), QStringLiteral("3"));
 }
 
