@@ -21,6 +21,11 @@ struct MenuRangeCheck {
     std::int64_t minimum = 0;
     std::int64_t maximum = 0;
     const char* message = nullptr;
+
+    constexpr bool accepts(std::int64_t value) const
+    {
+        return (zeroAccepted && value == 0) || (value >= minimum && value <= maximum);
+    }
 };
 
 // An edit constraint attached to the field of one descriptor.

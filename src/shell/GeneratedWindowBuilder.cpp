@@ -248,7 +248,7 @@ NmSNMPRequest2Edits::EditCheck GeneratedWindowBuilder::rangeCheck(const MenuRang
     return [rule](QLineEdit* edit) {
         bool isNumber = false;
         const qlonglong value = edit->text().trimmed().toLongLong(&isNumber);
-        if (isNumber && ((rule.zeroAccepted && value == 0) || (value >= rule.minimum && value <= rule.maximum)))
+        if (isNumber && rule.accepts(value))
             return true;
         if (rule.message)
             NmDialogs::show(edit->window(), NmDialogs::Kind::Message, QString::fromUtf8(rule.message),

@@ -130,10 +130,8 @@ QString VrxctlFieldInput::accept(const Field& field, const QString& typed)
         if (rule->UseCheck && field.exitCheck != nullptr) {
             bool ok = false;
             const qlonglong v = typed.toLongLong(&ok);
-            const MenuRangeCheck& check = *field.exitCheck;
-            const bool accepted = ok && ((check.zeroAccepted && v == 0) || (v >= check.minimum && v <= check.maximum));
-            if (!accepted)
-                refuse(QString::fromUtf8(check.message));
+            if (!ok || !field.exitCheck->accepts(v))
+                refuse(QString::fromUtf8(field.exitCheck->message));
         } else if (const auto failure = rule->check(typed)) {
             refuse(failure->message.trimmed());
         }
