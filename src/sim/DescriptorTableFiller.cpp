@@ -1,6 +1,9 @@
 #include "sim/DescriptorTableFiller.h"
 
+#include "data/DataTableDirectory.h"
 #include "data/MenuCatalogue.h"
+#include "mgmtlib/NmEditConstraintRule.h"
+#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "sim/MibOid.h"
@@ -8,11 +11,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 
 namespace {
@@ -65,17 +68,21 @@ FieldLimits limitsOf(const MenuView& view, int position)
     for (const MenuConstraint& constraint : view.constraintList()) {
         if (constraint.descriptor != position)
             continue;
-        static const std::regex numberRange(R"(^%i\{.*n(-?\d+)x(-?\d+))");
-        static const std::regex textLength(R"(^%s\{.*l(\d+))");
-        std::cmatch match;
         if (constraint.exitCheck) {
             limits.range = {constraint.exitCheck->zeroAccepted ? 0 : constraint.exitCheck->minimum,
                             constraint.exitCheck->maximum};
-        } else if (std::regex_search(constraint.format, match, numberRange)) {
-            limits.range = {std::stoll(match[1].str()), std::stoll(match[2].str())};
-        } else if (std::regex_search(constraint.format, match, textLength)) {
-            limits.maxLength = std::stoull(match[1].str());
+            continue;
         }
+        NmEditConstraintRule rule;
+        try {
+            rule = NmEditConstraintRule::parse(QString::fromUtf8(constraint.format));
+        } catch (const NmException&) {
+            continue; // the window cannot attach it either: no limit
+        }
+        if (rule.Conversion == 'i' && rule.Maximum > rule.Minimum)
+            limits.range = {std::llround(rule.Minimum), std::llround(rule.Maximum)};
+        else if (rule.Conversion == 's' && rule.Length > 0)
+            limits.maxLength = std::size_t(rule.Length);
     }
     return limits;
 }
@@ -378,7 +385,7 @@ public:
 
     void fill()
     {
-        const int count = DataTableDirectoryCount(m_view.table);
+        const int count = DataTableDirectory::descriptorCount(m_view.table);
         if (m_view.listKind == 0 || m_view.listKind == 1)
             fillScalars(count);
         else
@@ -386,14 +393,6 @@ public:
     }
 
 private:
-    static int DataTableDirectoryCount(const Descriptor* table)
-    {
-        int n = 0;
-        while (table && table[n].oid)
-            ++n;
-        return n;
-    }
-
     void skip(const std::string& what) { m_skipped.push_back(what); }
 
     void fillScalars(int count)
@@ -465,51 +464,29 @@ private:
 
     // The value of index column `part` of a row: its sub-identifiers in the
     // instance, in the column's own syntax.
-    static std::optional<MibValue> indexCellValue(const Descriptor& descriptor, const std::vector<MibTable::IndexPart>& parts,
-                                                  std::size_t part, const OidVector& instance)
+    static std::optional<MibValue> indexCellValue(const Descriptor& descriptor, const MibTable& table, std::size_t part,
+                                                  const OidVector& instance)
     {
-        std::size_t at = 0;
-        for (std::size_t i = 0; i <= part && i < parts.size(); ++i) {
-            std::size_t length = 0;
-            std::size_t skip = 0;
-            switch (parts[i].kind) {
-            case MibTable::IndexPart::Kind::Integer: length = 1; break;
-            case MibTable::IndexPart::Kind::Mac: length = 6; break;
-            case MibTable::IndexPart::Kind::Ipv4: length = 4; break;
-            case MibTable::IndexPart::Kind::Ipv6: length = 16; break;
-            case MibTable::IndexPart::Kind::String:
-            case MibTable::IndexPart::Kind::Oid:
-                if (at >= instance.size())
-                    return std::nullopt;
-                skip = 1;
-                length = instance[at];
-                break;
-            case MibTable::IndexPart::Kind::Implied: length = instance.size() - at; break;
-            }
-            if (at + skip + length > instance.size())
-                return std::nullopt;
-            if (i == part) {
-                const OidVector value(instance.begin() + std::ptrdiff_t(at + skip),
-                                      instance.begin() + std::ptrdiff_t(at + skip + length));
-                switch (typeOf(descriptor.syntax)) {
-                case MibType::Integer:
-                    return MibValue::integer(std::int32_t(value.at(0)));
-                case MibType::Gauge32:
-                case MibType::Counter32:
-                case MibType::TimeTicks:
-                    return MibValue::unsignedNumber(typeOf(descriptor.syntax), value.at(0));
-                case MibType::ObjectId:
-                    return MibValue::objectId(value);
-                case MibType::IpAddress:
-                    return value.size() == 4 ? std::optional(MibValue::ipAddress(std::string(value.begin(), value.end())))
-                                             : std::nullopt;
-                default:
-                    return MibValue::octets(std::string(value.begin(), value.end()));
-                }
-            }
-            at += skip + length;
+        const auto values = table.splitInstance(instance);
+        if (!values || part >= values->size())
+            return std::nullopt;
+        const OidVector& value = (*values)[part];
+        switch (typeOf(descriptor.syntax)) {
+        case MibType::Integer:
+            return value.size() == 1 ? std::optional(MibValue::integer(std::int32_t(value[0]))) : std::nullopt;
+        case MibType::Gauge32:
+        case MibType::Counter32:
+        case MibType::TimeTicks:
+            return value.size() == 1 ? std::optional(MibValue::unsignedNumber(typeOf(descriptor.syntax), value[0]))
+                                     : std::nullopt;
+        case MibType::ObjectId:
+            return MibValue::objectId(value);
+        case MibType::IpAddress:
+            return value.size() == 4 ? std::optional(MibValue::ipAddress(std::string(value.begin(), value.end())))
+                                     : std::nullopt;
+        default:
+            return MibValue::octets(std::string(value.begin(), value.end()));
         }
-        return std::nullopt;
     }
 
     std::vector<OidVector> generatedRows(int indexCount) const
@@ -595,7 +572,7 @@ private:
                     continue;
                 std::optional<MibValue> value;
                 if (position < indexCount)
-                    value = indexCellValue(descriptor, parts, std::size_t(position), rows[row]);
+                    value = indexCellValue(descriptor, *table, std::size_t(position), rows[row]);
                 else
                     value = rowStatus ? MibValue::integer(1) : valueFor(descriptor, position, int(row), limits);
                 if (!value) {

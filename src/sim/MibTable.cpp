@@ -63,54 +63,62 @@ MibTable::MibTable(OidVector entry, std::vector<IndexPart> index, std::optional<
 {
 }
 
-bool MibTable::validInstance(const OidVector& instance) const
+std::optional<std::vector<OidVector>> MibTable::splitInstance(const OidVector& instance) const
 {
+    std::vector<OidVector> values;
     std::size_t at = 0;
-    const auto take = [&](std::size_t count, std::uint32_t maxValue) {
-        if (at + count > instance.size())
-            return false;
-        for (std::size_t i = 0; i < count; ++i)
-            if (instance[at + i] > maxValue)
-                return false;
-        at += count;
-        return true;
-    };
     for (const IndexPart& part : m_index) {
+        std::size_t length = 0;
         switch (part.kind) {
         case IndexPart::Kind::Integer:
-            if (at >= instance.size() || instance[at] < part.low || instance[at] > part.high)
-                return false;
-            ++at;
+            length = 1;
             break;
         case IndexPart::Kind::Mac:
-            if (!take(6, 255))
-                return false;
+            length = 6;
             break;
         case IndexPart::Kind::Ipv4:
-            if (!take(4, 255))
-                return false;
+            length = 4;
             break;
         case IndexPart::Kind::Ipv6:
-            if (!take(16, 255))
-                return false;
+            length = 16;
             break;
         case IndexPart::Kind::String:
-        case IndexPart::Kind::Oid: {
+        case IndexPart::Kind::Oid:
             if (at >= instance.size())
-                return false;
-            const std::uint32_t length = instance[at++];
-            if (length > instance.size() - at
-                || !take(length, part.kind == IndexPart::Kind::String ? 255u : 0xFFFFFFFFu))
-                return false;
+                return std::nullopt;
+            length = instance[at++];
             break;
-        }
         case IndexPart::Kind::Implied:
-            if (!take(instance.size() - at, 255))
-                return false;
+            length = instance.size() - at;
             break;
         }
+        if (length > instance.size() - at)
+            return std::nullopt;
+        values.emplace_back(instance.begin() + std::ptrdiff_t(at), instance.begin() + std::ptrdiff_t(at + length));
+        at += length;
     }
-    return at == instance.size();
+    if (at != instance.size())
+        return std::nullopt;
+    return values;
+}
+
+bool MibTable::validInstance(const OidVector& instance) const
+{
+    const auto values = splitInstance(instance);
+    if (!values)
+        return false;
+    for (std::size_t i = 0; i < m_index.size(); ++i) {
+        const IndexPart& part = m_index[i];
+        // Numbers within their range; octets of addresses and texts up to 255.
+        const std::int64_t low = part.kind == IndexPart::Kind::Integer ? part.low : 0;
+        const std::int64_t high = part.kind == IndexPart::Kind::Integer ? part.high
+                                  : part.kind == IndexPart::Kind::Oid   ? 0xFFFFFFFFll
+                                                                        : 255;
+        for (const std::uint32_t value : (*values)[i])
+            if (value < low || value > high)
+                return false;
+    }
+    return true;
 }
 
 void MibTable::declareColumn(std::uint32_t column, Column spec)

@@ -37,6 +37,10 @@ public:
 
     const OidVector& entry() const { return m_entry; }
     std::optional<std::uint32_t> rowStatusColumn() const { return m_rowStatusColumn; }
+    // The instance cut into the sub-identifiers of each index part, length
+    // prefixes left out; nothing when it does not have the index's form.
+    std::optional<std::vector<OidVector>> splitInstance(const OidVector& instance) const;
+    // The instance has the index's form and every part is within its values.
     bool validInstance(const OidVector& instance) const;
 
     void declareColumn(std::uint32_t column, Column spec);
