@@ -67,7 +67,9 @@ QString integerText(const SnmpVarBind& b)
     return QString::number(b.unsigned64());
 }
 
-bool isOctetSyntax(std::uint32_t syntax)
+} // namespace
+
+bool NmValueCodec::isHexOctetSyntax(std::uint32_t syntax)
 {
     switch (syntax) {
     case NmSyntax::BitString:
@@ -81,8 +83,6 @@ bool isOctetSyntax(std::uint32_t syntax)
         return false;
     }
 }
-
-} // namespace
 
 bool NmValueCodec::isKnownSyntax(std::uint32_t syntax)
 {
@@ -200,7 +200,7 @@ QString NmValueCodec::toText(std::uint32_t syntax, const SnmpVarBind& b)
         return nullText;
     const SnmpSyntax type = b.syntax();
     if (type == SnmpSyntax::Null) {
-        if (syntax == NmSyntax::DisplayString || isOctetSyntax(syntax))
+        if (syntax == NmSyntax::DisplayString || isHexOctetSyntax(syntax))
             return QString();
         return nullText;
     }

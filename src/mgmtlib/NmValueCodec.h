@@ -23,6 +23,8 @@ public:
 
     // True for the codes the request engine converts (not the partial ones).
     static bool isKnownSyntax(std::uint32_t syntax);
+    // True for the codes whose value text is hexadecimal octets.
+    static bool isHexOctetSyntax(std::uint32_t syntax);
 
     // Display-string characters: UTF-8 when the octets are valid UTF-8,
     // else one character per octet, so no octet is lost.

@@ -25,21 +25,6 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-bool isOctetSyntax(std::uint32_t syntax)
-{
-    switch (syntax) {
-    case NmSyntax::BitString:
-    case NmSyntax::OctetString:
-    case NmSyntax::Opaque:
-    case NmSyntax::MacAddress:
-    case NmSyntax::Ipv6Address:
-    case NmSyntax::PortList:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The value must be one the engine can send: hexadecimal octets must be
 // hexadecimal (the engine would read any other character as 0), numbers
 // must be numbers, and so on.
@@ -48,7 +33,7 @@ void checkSyntax(const NmSNMPVarItem& item, const QString& value, const QString&
     if (NmEditConstraintRule::isMarker(value))
         return;
     const QString wrong = QStringLiteral("%1: %2 is not a valid value for this field").arg(quoted(item.label.trimmed()), quoted(typed));
-    if (isOctetSyntax(item.syntax)) {
+    if (NmValueCodec::isHexOctetSyntax(item.syntax)) {
         for (const QChar c : value)
             if (!NmHexText::isHexDigit(c) && c != QLatin1Char(' '))
                 refuse(wrong + QStringLiteral(" (hexadecimal octets expected)"));
