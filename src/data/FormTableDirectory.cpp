@@ -6,6 +6,16 @@ namespace {
 
 // Grouped by window class, so that tablesOf() is one contiguous run.
 const FormTableInfo formTables[] = {
+    // Time settings, access profile and table-editor windows.
+
+
+    // ----------------------------------------------------------------------
+    // (keep this separator: the two groups are written independently)
+    // ----------------------------------------------------------------------
+
+    // Port-based, LLDP, multicast, authentication, system and access-protection windows.
+
+
     {},
 };
 
