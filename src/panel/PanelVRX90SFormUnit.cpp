@@ -1,5 +1,6 @@
 #include "panel/PanelVRX90SFormUnit.h"
 
+#include "generator/WindowBindings.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPLedColorMapList.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
@@ -34,6 +35,7 @@ TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelVRX90SForm"));
     setFixedSize(ClientWidth, ClientHeight);
+    m_bindings = new WindowBindings(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -75,9 +77,7 @@ TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
 
 TPanelVRX90SForm::~TPanelVRX90SForm()
 {
-    releaseLedBinding();
-    if (m_label)
-        m_label->Request.active = false;
+    releaseBindings();
 }
 
 void TPanelVRX90SForm::showError(const QString& text)
@@ -88,14 +88,16 @@ void TPanelVRX90SForm::showError(const QString& text)
 
 void TPanelVRX90SForm::FormCreate()
 {
+    releaseBindings();
+    m_bindings->setReady(false);
     try {
-        m_label = std::make_unique<NmSNMPRequest2Edits>(this);
+        m_label = m_bindings->create<NmSNMPRequest2Edits>();
         m_label->Asynchronous = false;
         useLedVariable(m_label->Request.varList);
         m_label->BindControl(0, portspeedled);
         m_label->Get();
 
-        m_leds = std::make_unique<NmSNMPRequest2Leds>(this);
+        m_leds = m_bindings->create<NmSNMPRequest2Leds>();
         m_leds->Asynchronous = true;
         useLedVariable(m_leds->Request.varList);
         m_leds->SetByteMode(2, 2);
@@ -120,6 +122,7 @@ void TPanelVRX90SForm::FormCreate()
     } catch (const NmException& error) {
         showError(error.message());
     }
+    m_bindings->setReady(true);
 }
 
 void TPanelVRX90SForm::Timer1Timer()
@@ -135,20 +138,19 @@ void TPanelVRX90SForm::Timer1Timer()
     }
 }
 
-void TPanelVRX90SForm::releaseLedBinding()
+void TPanelVRX90SForm::releaseBindings()
 {
-    if (!m_leds)
-        return;
-    m_leds->StopPolling();
-    m_leds->Request.active = false;
-    m_leds->WaitWhileBusy(6000);
-    m_leds.reset();
+    if (m_leds)
+        m_leds->StopPolling();
+    m_leds = nullptr;
+    m_label = nullptr;
+    m_bindings->release();
 }
 
 void TPanelVRX90SForm::FormClose()
 {
     Timer1->stop();
-    releaseLedBinding();
+    releaseBindings();
 }
 
 QFrame* TPanelVRX90SForm::makeLedPanel(const QString& name, const QRect& geometry)

@@ -28,8 +28,8 @@ public:
     // are swallowed: a missing tool gives no message. Returns whether it started.
     bool launch(const QString& pageId, const QString& extraArguments = QString()) const;
 
-    // The device address that Add dialogs put into their captions; written
-    // by each command-line build.
+    // The device address that Add dialogs put into their captions
+    // (GUICaptionAddress); written by each command-line build.
     static QString captionAddress();
     static void setCaptionAddress(const QString& address);
 

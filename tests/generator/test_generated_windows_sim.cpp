@@ -12,7 +12,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "platform/GuiDialogs.h"
-#include "shell/SiblingToolLauncher.h"
+#include "generator/GUICaptionAddress.h"
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
@@ -658,10 +658,10 @@ TEST_F(GeneratedWindowsOnSim, AddDialogOnAPageIsCaptionedWithThePageAndTheCaptio
                              QStringLiteral("destroy"));
     form.setWindowTitle(QStringLiteral("VLANs: 127.0.0.1"));
     EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs (Add)"));
-    const QString before = SiblingToolLauncher::captionAddress();
-    SiblingToolLauncher::setCaptionAddress(QStringLiteral("127.0.0.1"));
+    const QString before = GUICaptionAddress::text();
+    GUICaptionAddress::set(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs127.0.0.1 (Add)"));
-    SiblingToolLauncher::setCaptionAddress(before);
+    GUICaptionAddress::set(before);
 }
 
 } // namespace
