@@ -41,6 +41,15 @@ TConfigForm::~TConfigForm()
     ReleaseBindings();
 }
 
+std::vector<NmSNMPRequest2Edits*> TConfigForm::Bindings() const
+{
+    // Only edit bindings are handed to the form (TakeBinding).
+    std::vector<NmSNMPRequest2Edits*> out;
+    for (const auto& binding : m_bindings->bindings())
+        out.push_back(static_cast<NmSNMPRequest2Edits*>(binding.get()));
+    return out;
+}
+
 void TConfigForm::RequireNoType() const
 {
     if (Type != NoType)

@@ -65,6 +65,8 @@ public:
     TSNMPPanel* PagePanel(int page) const;
     // The owner of every binding handed to the form.
     WindowBindings* BindingOwner() const { return m_bindings; }
+    // The bindings handed to the form, in that order (held by the owner).
+    std::vector<NmSNMPRequest2Edits*> Bindings() const;
     // The panels let go of their bindings, then the owner releases them
     // (stops every request, waits bounded, frees each once idle); also run
     // by closing the form.

@@ -75,6 +75,11 @@ NmSNMPRequest2Controls::ResultHandler WindowBindings::readyWhenFinished(NmSNMPRe
 {
     QPointer<WindowBindings> self(this);
     return [self, then = std::move(then)](NmSNMPRequest2Controls* sender, const NmSNMPError& record) {
+        // With a handler assigned the binding leaves a failed read (a
+        // time-out, an error status) to it: shown where the binding shows
+        // its errors, never dropped.
+        if (record.code != 0 && sender)
+            sender->ShowGetError(record);
         if (self)
             self->setReady(true);
         if (then)

@@ -48,8 +48,10 @@ public:
     // The ready flag.
     bool ready() const { return m_ready; }
     void setReady(bool ready);
-    // A request-finished handler (for OnGetResult) that sets the ready
-    // flag, then calls the handler given, if any.
+    // A request-finished handler (for OnGetResult) that shows a failed
+    // read in the binding's status line (ShowGetError: with the handler
+    // assigned the binding would not), sets the ready flag, then calls the
+    // handler given, if any.
     NmSNMPRequest2Controls::ResultHandler readyWhenFinished(NmSNMPRequest2Controls::ResultHandler then = {});
 
     bool anyBusy() const;

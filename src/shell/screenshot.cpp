@@ -76,7 +76,8 @@ bool parse(QStringList arguments, Options& options, QString& error)
         } else if (argument.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option ") + argument;
             return false;
-        } else if (!options.menu && !outputTaken && !argument.startsWith(QLatin1Char('/'))) {
+        } else if (!options.menu && !outputTaken) {
+            // The picture comes before the module's own switches.
             options.output = argument;
             outputTaken = true;
         } else {

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     QString out;
     QString err;
@@ -28,12 +28,12 @@ protected:
         MainWindowFixture::SetUp();
         writeCfg(sim->port(), 1);
     }
-    Run screenshot(const QStringList& arguments)
+    ToolRun screenshot(const QStringList& arguments)
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(VRX_BINARY_DIR "/bin/vrx-screenshot"), arguments);
-        Run run;
+        ToolRun run;
         if (!process.waitForFinished(90000)) {
             process.kill();
             process.waitForFinished();
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ScreenshotTest, MenuPrintsEveryCommandWithWhatItOpensAndWhetherItIsEnabled)
 {
-    const Run run = screenshot(QStringList{QStringLiteral("--menu")} + device());
+    const ToolRun run = screenshot(QStringList{QStringLiteral("--menu")} + device());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto commands = MenuCatalogue::commands();
@@ -64,7 +64,8 @@ TEST_F(ScreenshotTest, MenuPrintsEveryCommandWithWhatItOpensAndWhetherItIsEnable
         ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].toStdString();
         EXPECT_EQ(line.value(QStringLiteral("path")).toString(), MenuCatalogue::pathText(c));
         // SNMPv2c: the whole "SNMP V3" menu is greyed; forms not built yet are too.
-        bool enabled = c.enabling != MenuEnabling::SnmpV3Only;
+        bool enabled = c.enabling != MenuEnabling::SnmpV3Only
+                       && MenuCatalogue::menus()[std::size_t(c.menu)].enabling != MenuEnabling::SnmpV3Only;
         if (c.opens == MenuOpens::Form)
             enabled = enabled && FormRegistry::has(QString::fromLatin1(c.formClass));
         EXPECT_EQ(line.value(QStringLiteral("enabled")).toBool(), enabled) << lines[i].toStdString();
@@ -95,7 +96,7 @@ TEST_F(ScreenshotTest, OpenSavesTheWindowAfterItsFirstReadAndPrintsItsStatusLine
 {
     const QString picture = dir.filePath(QStringLiteral("port-table.png"));
     // Captions compare without their trailing blanks.
-    const Run run = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Bridge > 802.1D > Port Table"),
+    const ToolRun run = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Bridge > 802.1D > Port Table"),
                                            picture} + device());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Get: Ok!"))) << run.out.toStdString();
@@ -104,7 +105,7 @@ TEST_F(ScreenshotTest, OpenSavesTheWindowAfterItsFirstReadAndPrintsItsStatusLine
     EXPECT_GT(image.width(), 100);
 
     const QString about = dir.filePath(QStringLiteral("about.png"));
-    const Run aboutRun = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Help > About"), about} + device());
+    const ToolRun aboutRun = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Help > About"), about} + device());
     EXPECT_EQ(aboutRun.exitCode, 0) << aboutRun.err.toStdString();
     EXPECT_FALSE(QImage(about).isNull());
 }
@@ -112,20 +113,24 @@ TEST_F(ScreenshotTest, OpenSavesTheWindowAfterItsFirstReadAndPrintsItsStatusLine
 TEST_F(ScreenshotTest, RefusesWhatItCannotOpenWithAClearMessage)
 {
     const QString picture = dir.filePath(QStringLiteral("x.png"));
+    const QStringList d = device();
+    const auto open = [&](const char* path) { return QStringList{QStringLiteral("--open"), QLatin1String(path), picture} + d; };
     const struct {
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{QStringLiteral("--open"), QStringLiteral("Bridge > No Such Item"), picture}, "no menu command"},
-        {{QStringLiteral("--open"), QStringLiteral("Basic Configuration > Reboot"), picture}, "opens no window"},
-        {{QStringLiteral("--open"), QStringLiteral("SNMP V3 > SNMP Engine"), picture}, "is not available"},
-        {{QStringLiteral("--open")}, "--open needs a value"},
-        {{picture, QStringLiteral("--wait-ms"), QStringLiteral("soon")}, "--wait-ms takes a number"},
-        {{QStringLiteral("--menu"), QStringLiteral("--open"), QStringLiteral("Help > About")}, "do not go together"},
-        {{QStringLiteral("--frobnicate")}, "unknown option --frobnicate"},
+        {open("Bridge > No Such Item"), "no menu command"},
+        {open("Basic Configuration > Reboot"), "opens no window"},
+        {open("SNMP V3 > SNMP Engine"), "is not available"},
+        {QStringList{picture} + d + QStringList{QStringLiteral("--open")}, "--open needs a value"},
+        {QStringList{picture, QStringLiteral("--wait-ms"), QStringLiteral("soon")} + d, "--wait-ms takes a number"},
+        {QStringList{QStringLiteral("--menu"), QStringLiteral("--open"), QStringLiteral("Help > About")} + d,
+         "do not go together"},
+        {QStringList{QStringLiteral("--frobnicate")} + d, "unknown option --frobnicate"},
+        {QStringList{picture}, "no device parameters"},
     };
     for (const auto& c : cases) {
-        const Run run = screenshot(c.arguments + device());
+        const ToolRun run = screenshot(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(picture)) << c.message;

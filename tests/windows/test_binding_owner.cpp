@@ -9,6 +9,7 @@
 #include "support/QtPrinters.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -97,8 +98,11 @@ TEST_F(BindingOwnerOnSilentAgent, ClosingWhileNoReplyComesEndsWithinTheBoundAndF
 {
     TableWindow w(portTable());
     ASSERT_TRUE(w.binding->Get());
-    // The agent answers three requests, then nothing more.
-    ASSERT_TRUE(pumpUntil([&] { return w.binding->RowCount >= 2; }, 10000));
+    // The agent answers three requests, then nothing more: the fourth
+    // row's request stays without a reply.
+    ASSERT_TRUE(pumpUntil([&] { return w.binding->RowCount >= 3; }, 10000));
+    ASSERT_TRUE(w.binding->Busy);
+    ASSERT_GT(w.binding->Request.pendingReplyCount(), 0);
 
     const std::shared_ptr<const bool> alive = w.binding->lifeToken();
     const int bound = w.owner->closeWaitMs();
@@ -107,8 +111,11 @@ TEST_F(BindingOwnerOnSilentAgent, ClosingWhileNoReplyComesEndsWithinTheBoundAndF
     w.owner->release();
     EXPECT_LE(closing.elapsed(), bound + 500);
     EXPECT_TRUE(w.owner->bindings().empty());
-    // Idle by the engine's own time-out at the latest, then freed.
+    EXPECT_TRUE(w.owner->ready());
+    // Idle by the engine's own time-out at the latest, which the status
+    // line shows, then freed.
     EXPECT_TRUE(pumpUntil([&] { return !*alive; }, bound + 2000));
+    EXPECT_TRUE(w.status->text().contains(BoundedWait::timeoutText())) << w.status->text().toStdString();
 }
 
 TEST_F(BindingOwnerOnSilentAgent, AWaitForAReadyFlagThatNeverComesEndsWithTheTimeOutText)

@@ -12,6 +12,7 @@
 
 #include "generator/BoundedWait.h"
 #include "generator/WindowBindings.h"
+#include "mgmtlib/NmException.h"
 #include "shell/MainUnit.h"
 #include "shell/MainWindowFixture.h"
 #include "support/QtPrinters.h"
@@ -128,6 +129,7 @@ struct Visit {
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
     QString status;
+    bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
 };
 
@@ -141,23 +143,18 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
     if (!registration || !action || !action->isEnabled())
         return visit;
 
+    // A local timer: it goes with this call even when no form opened.
     QElapsedTimer clock;
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
         auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible()) {
-            if (clock.elapsed() > waitMs + 10000) { // never opened: give up
-                timer->stop();
-                timer->deleteLater();
-            }
+        if (!form || !form->isVisible())
             return;
-        }
         WindowBindings* owner = WindowBindings::of(form);
         const bool reading = registration->options.readsOnOpen;
         if (reading && owner && !owner->settled() && clock.elapsed() < waitMs)
             return; // look again later; never wait inside a timer
-        timer->stop();
-        timer->deleteLater();
+        timer.stop();
         visit.opened = true;
         visit.form = form;
         visit.objectName = form->objectName();
@@ -172,9 +169,14 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
+        // A form that refuses to close would hold the test for good.
+        QTimer::singleShot(5000, form, [form, &visit] {
+            visit.closeRefused = true;
+            form->hide();
+        });
     });
     clock.start();
-    timer->start(10);
+    timer.start(10);
     action->trigger();
     return visit;
 }
@@ -212,8 +214,9 @@ TEST_F(DedicatedFormsSmoke, EveryRegisteredFormOpensFromItsMenuItemReadsAndClose
         const Visit visit = visitFromMenu(mainForm, *c, 20000);
         ASSERT_TRUE(visit.opened);
         EXPECT_EQ(visit.objectName, QString::fromLatin1(c->formClass));
-        if (!c->keepsOwnCaption)
+        if (!c->keepsOwnCaption) {
             EXPECT_EQ(visit.caption, expectedCaption(*c, QString()));
+        }
         EXPECT_TRUE(visit.modal);
         EXPECT_EQ(visit.owner, &mainForm);
         EXPECT_TRUE(visit.instanceSet);
@@ -223,9 +226,11 @@ TEST_F(DedicatedFormsSmoke, EveryRegisteredFormOpensFromItsMenuItemReadsAndClose
             EXPECT_TRUE(visit.status.startsWith(QStringLiteral("Get: Ok!"))) << visit.status.toStdString();
         }
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(visit.closeRefused);
         EXPECT_TRUE(visit.form.isNull()) << "destroyed after closing";
-        if (registration->setInstance)
+        if (registration->setInstance) {
             EXPECT_EQ(StandInInstance, nullptr) << "its global reference is cleared after closing";
+        }
     }
 }
 
@@ -255,6 +260,7 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         EXPECT_LE(visit.settledAfterMs, bound + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(visit.closeRefused);
         EXPECT_TRUE(visit.form.isNull());
     }
     EXPECT_GT(reading, 0);
