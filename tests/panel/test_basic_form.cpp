@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -64,6 +65,11 @@ TEST_F(BasicFormTest, EmbedsTheManagedModelsGrid)
         shown += box->isVisibleTo(form.PortGrid) ? 1 : 0;
     EXPECT_EQ(shown, 18);
     EXPECT_TRUE(messages.isEmpty());
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.PortGrid->PortBoxes[17]->isVisible());
+    EXPECT_FALSE(form.PortGrid->PortBoxes[18]->isVisible());
+    EXPECT_FALSE(form.PortGrid->UnitPageControl->tabBar()->isVisible()) << "units are not chosen by tabs";
 
     const QStringList bits = form.BitNumbers.split(QLatin1Char(','));
     ASSERT_EQ(bits.size(), 64);
