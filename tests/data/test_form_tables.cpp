@@ -2,6 +2,7 @@
 // directory lists them: the shape every table must have so that a window and
 // the simulated switch can both build variable lists from it, and a few rows
 // checked against the device's definition of them.
+#include "data/DataSharedOptions.h"
 #include "data/FormTableDirectory.h"
 #include "data/MenuCatalogue.h"
 #include "data/MenuCommand.h"
@@ -184,6 +185,43 @@ TEST(FormTables, EachWindowClassIsOneRunOfAMenuForm)
         covered += FormTableDirectory::tablesOf(formClass.c_str()).size();
     EXPECT_EQ(covered, all.size());
     EXPECT_TRUE(FormTableDirectory::tablesOf("TNoSuchForm").empty());
+}
+
+bool sameEntries(const NmOptionList& a, const NmOptionList& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int k = 0; k < a.count(); ++k) {
+        if (a.at(k).number != b.at(k).number || a.at(k).name != b.at(k).name)
+            return false;
+    }
+    return true;
+}
+
+// An option list that a shared list already holds is that shared object,
+// not a copy of it.
+TEST(FormTables, SharedOptionListsAreNotCopied)
+{
+    using namespace DataSharedOptions;
+    const NmOptionList* const shared[] = {
+        &enabledDisabled, &trueFalse,    &disabledEnabledFrom2, &rowStatus,      &rowStatusCreateDestroy,
+        &storageType,     &otherStart,   &serverProtocol,       &disabledEnabled, &otherDisabledEnabled,
+        &cablePairStatus, &enableDisable, &otherEnabledDisabled, &saveTarget,    &securityLevel,
+        &paeState,        &backendAuthState, &sessionTerminateCause, &lldpManAddrIfSubtype, &attackTrapMode,
+        &groupPriority,
+    };
+    for (const FormTableInfo& info : FormTableDirectory::tables()) {
+        for (int i = 0; info.table[i].oid != nullptr; ++i) {
+            const NmOptionList* options = info.table[i].options;
+            if (options == nullptr)
+                continue;
+            for (const NmOptionList* list : shared) {
+                if (options != list && sameEntries(*options, *list)) {
+                    ADD_FAILURE() << traceOf(info) << " column " << i << " copies a shared option list";
+                }
+            }
+        }
+    }
 }
 
 struct RowCase {
