@@ -141,6 +141,14 @@ bool WindowBindings::release()
     for (auto& binding : bindings) {
         if (binding->Busy) {
             allIdle = false;
+            // Its window is going: a reply still on its way must not call
+            // back into it. (Without a reply on its way its handler is
+            // running further up the stack and is left alone.)
+            if (binding->Request.pendingReplyCount() > 0) {
+                binding->OnGetResult = nullptr;
+                binding->OnSetResult = nullptr;
+                binding->Request.onError = nullptr;
+            }
             freeWhenIdle(std::move(binding));
         } else {
             binding.reset();

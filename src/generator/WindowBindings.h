@@ -63,8 +63,10 @@ public:
     int closeWaitMs() const;
     // Stops every request, waits (bounded) while replies are on their way,
     // frees the idle bindings and hands the busy ones to a reaper that frees
-    // them once idle. Nothing is held afterwards; the ready flag is set, so
-    // a window may close. True when every binding was idle in time.
+    // them once idle (a reply still on its way then finds their result
+    // handlers and error callback cleared: the window is going). Nothing is
+    // held afterwards; the ready flag is set, so a window may close. True
+    // when every binding was idle in time.
     bool release();
 
     // The text of the window's status line: that of the first binding with
