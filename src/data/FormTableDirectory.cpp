@@ -1,5 +1,7 @@
 #include "data/FormTableDirectory.h"
 
+#include "data/FormVlanStaticTables.h"
+
 #include <cstring>
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 // Grouped by window class, so that tablesOf() is one contiguous run.
 const FormTableInfo formTables[] = {
     // Time settings, access profile and table-editor windows.
+    {"TVlanStaticForm", "dot1qVlanStaticTable", FormVlanStaticTables::vlanStaticTable, 3, 1},
+    {"TVlanStaticForm", "dot1qNextFreeLocalVlanIndex", FormVlanStaticTables::nextFreeLocalVlanIndex, 0, 0},
 
 
     // ----------------------------------------------------------------------

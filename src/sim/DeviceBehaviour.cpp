@@ -191,9 +191,28 @@ void DeviceBehaviour::followAdminStatus(std::uint32_t port)
         lastChange->value = MibValue::unsignedNumber(MibType::TimeTicks, uptime());
 }
 
+bool DeviceBehaviour::runActions(const SetTransaction& transaction)
+{
+    bool ran = false;
+    for (std::size_t i = 0; i < transaction.size(); ++i) {
+        const OidVector& oid = transaction.oidAt(i);
+        const DeviceRules::Action* action = m_store.rules().actionFor(oid);
+        if (!action)
+            continue;
+        if (action->effect)
+            action->effect(m_store, oid, transaction.valueAt(i));
+        // Back to rest, unless the effect took the object away.
+        if (MibObject* object = m_store.find(oid))
+            object->value = action->resting;
+        ran = true;
+    }
+    return ran;
+}
+
 void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
 {
-    bool vlansChanged = false;
+    // An action may change any table, the static VLANs among them.
+    bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
         if (entry == VlanStaticEntry) {

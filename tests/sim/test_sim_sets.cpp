@@ -204,6 +204,37 @@ END
     EXPECT_EQ(get(NextFreeVlan), QStringLiteral("INTEGER: 2"));
 }
 
+// Port lists keep the device's length of eight octets (the 64 boxes of a
+// port grid): a shorter write is padded with zero octets, in the store and
+// in what follows from it.
+TEST_F(SimSets, ShortPortListsArePaddedToTheDeviceLength)
+{
+    struct Case {
+        const char* what;
+        QString oid;
+        const char* written;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"two octets into a static VLAN", staticCell(2, 1), "C0 01", "C0 01 00 00 00 00 00 00"},
+        {"no octet at all", staticCell(3, 1), "", "00 00 00 00 00 00 00 00"},
+        {"the full length", staticCell(4, 1), "80 00 00 00 00 00 00 01", "80 00 00 00 00 00 00 01"},
+        {"a generated window's port list", QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.23.2.3.0"), "F0",
+         "F0 00 00 00 00 00 00 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolResult result = set({c.oid, "x", QString::fromLatin1(c.written)});
+        ASSERT_EQ(result.code, 0) << result.all().toStdString();
+        EXPECT_EQ(get(c.oid), QStringLiteral("Hex-STRING: ") + QString::fromLatin1(c.readBack));
+    }
+    // The current VLAN follows its static entry at the full length.
+    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".3.0.1")), QStringLiteral("Hex-STRING: C0 01 00 00 00 00 00 00"));
+    // A row created with a short list gets the full length too.
+    ASSERT_EQ(set({staticCell(5, 40), "i", "4", staticCell(2, 40), "x", "FF"}).code, 0);
+    EXPECT_EQ(get(staticCell(2, 40)), QStringLiteral("Hex-STRING: FF 00 00 00 00 00 00 00"));
+}
+
 TEST(SimRowStatus, RowWaitsInNotReadyUntilItsColumnsHaveValues)
 {
     // A table whose second column has no default: createAndWait leaves the
