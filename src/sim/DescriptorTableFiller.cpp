@@ -72,6 +72,9 @@ struct TableSource {
     int listKind = 0;
     int indexCount = 0;
     int rowStatusDescriptor = -1;
+    // A status column that is not a RowStatus ("Status": "invalid",
+    // "permanent"): its "invalid" removes a row, its other values create one.
+    int entryStatusDescriptor = -1;
     std::span<const MenuConstraint> constraints;
     bool portWindow = false; // a table indexed by one number has a row per port
 };
@@ -560,6 +563,27 @@ private:
         return instances;
     }
 
+    std::optional<MibTable::EntryStatus> entryStatusIn(const OidVector& entry) const
+    {
+        if (m_source.entryStatusDescriptor < 0)
+            return std::nullopt;
+        const Descriptor& descriptor = m_source.table[m_source.entryStatusDescriptor];
+        const auto oid = MibOid::parse(descriptor.oid);
+        const int invalid = descriptor.options->indexOfName(QStringLiteral("invalid"));
+        if (!oid || oid->size() < 2 || entryOf(*oid) != entry || invalid < 0)
+            return std::nullopt;
+        return MibTable::EntryStatus{oid->back(), std::int32_t(descriptor.options->at(invalid).number)};
+    }
+
+    // A row that exists shows a status that keeps it: the first other option.
+    static MibValue entryStatusValue(const Descriptor& descriptor, std::int32_t deleteValue)
+    {
+        for (int i = 0; i < descriptor.options->count(); ++i)
+            if (descriptor.options->at(i).number != deleteValue)
+                return MibValue::integer(std::int32_t(descriptor.options->at(i).number));
+        return MibValue::integer(deleteValue);
+    }
+
     std::optional<std::uint32_t> rowStatusColumnIn(const OidVector& entry) const
     {
         if (m_source.rowStatusDescriptor < 0)
@@ -580,7 +604,10 @@ private:
                 skip("table " + MibOid::toString(entry) + " holds objects of the profile but is not declared");
                 return;
             }
-            if (!m_store.addTable(std::make_unique<MibTable>(entry, parts, rowStatusColumnIn(entry)))) {
+            auto created = std::make_unique<MibTable>(entry, parts, rowStatusColumnIn(entry));
+            if (const auto entryStatus = entryStatusIn(entry); entryStatus && !created->rowStatusColumn())
+                created->setEntryStatus(*entryStatus);
+            if (!m_store.addTable(std::move(created))) {
                 skip("table " + MibOid::toString(entry) + " overlaps another table");
                 return;
             }
@@ -590,7 +617,7 @@ private:
         std::vector<OidVector> rows = m_store.rowInstances(*table);
         if (rows.empty())
             rows = generated;
-        const bool rowsCreated = table->rowStatusColumn().has_value();
+        const bool rowsCreated = table->statusColumn().has_value();
 
         for (const int position : columns) {
             const Descriptor& descriptor = m_source.table[position];
@@ -623,7 +650,10 @@ private:
                 if (position < indexCount)
                     value = indexCellValue(descriptor, *table, std::size_t(position), rows[row]);
                 else
-                    value = rowStatus ? MibValue::integer(1) : valueFor(descriptor, position, int(row), limits);
+                    value = rowStatus ? MibValue::integer(1)
+                            : table->entryStatus() && table->entryStatus()->column == column
+                                ? entryStatusValue(descriptor, table->entryStatus()->deleteValue)
+                                : valueFor(descriptor, position, int(row), limits);
                 if (!value) {
                     skip(std::string("index column ") + descriptor.oid + " does not fit the table's index");
                     break;
@@ -647,8 +677,13 @@ void DescriptorTableFiller::fillView(MibStore& store, const MenuView& view, bool
 {
     if (!view.table)
         return;
-    const TableSource source{view.table, view.listKind, view.indexCount, view.rowStatusDescriptor,
-                             view.constraintList(), portWindow};
+    TableSource source;
+    source.table = view.table;
+    source.listKind = view.listKind;
+    source.indexCount = view.indexCount;
+    source.rowStatusDescriptor = view.rowStatusDescriptor;
+    source.constraints = view.constraintList();
+    source.portWindow = portWindow;
     TableFiller(store, source, skipped).fill();
 }
 
@@ -656,12 +691,24 @@ void DescriptorTableFiller::fillFormTable(MibStore& store, const FormTableInfo& 
 {
     if (!info.table)
         return;
-    TableSource source{info.table, info.listKind, info.indexCount, -1, {}, false};
+    TableSource source;
+    source.table = info.table;
+    source.listKind = info.listKind;
+    source.indexCount = info.indexCount;
     // Rows are created where the table has a writable RowStatus column.
     const int count = DataTableDirectory::descriptorCount(info.table);
     for (int i = 0; i < count && source.rowStatusDescriptor < 0; ++i)
         if ((info.table[i].flags & NmVarFlag::Writable) && isRowStatusList(info.table[i].options))
             source.rowStatusDescriptor = i;
+    // Without one, a writable "Status" whose options include "invalid"
+    // creates and removes rows (static filtering entries).
+    for (int i = 0; i < count && source.rowStatusDescriptor < 0 && source.entryStatusDescriptor < 0; ++i) {
+        const Descriptor& d = info.table[i];
+        if ((d.flags & NmVarFlag::Writable) && d.syntax == NmSyntax::Integer && d.options
+            && d.options->kind() == NmOptionList::IntegerValues && mentions(lowerLabel(d), {"status"})
+            && d.options->indexOfName(QStringLiteral("invalid")) >= 0)
+            source.entryStatusDescriptor = i;
+    }
     source.portWindow = info.formClass && std::strstr(info.formClass, "Port") != nullptr;
     TableFiller(store, source, skipped).fill();
 }

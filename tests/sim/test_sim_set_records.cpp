@@ -28,6 +28,7 @@ QString getOn(const VrxSimFixture& sim, const QString& oid)
     return bindings.size() == 1 ? bindings[0].second : QString();
 }
 
+// Every VrxSimFixture logs the sets it receives to setLogPath().
 class SimSetLog : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sim.start()) << sim.output().toStdString(); }
@@ -39,9 +40,8 @@ protected:
         return read;
     }
 
-    QTemporaryDir folder;
-    QString logPath = folder.path() + QStringLiteral("/sets.log");
-    VrxSimFixture sim{{QStringLiteral("--log-sets"), logPath}};
+    VrxSimFixture sim;
+    QString logPath = sim.setLogPath();
 };
 
 // Each request is one line, in the order sent, with every binding's OID,
@@ -77,6 +77,7 @@ TEST_F(SimSetLog, RecordsEverySetInArrivalOrderWithTypedValues)
 
     const QList<SetLog::Entry> log = entries();
     ASSERT_EQ(log.size(), qsizetype(std::size(sent)));
+    EXPECT_EQ(sim.sets().size(), log.size());
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (qsizetype i = 0; i < log.size(); ++i) {
         const Sent& s = sent[i];
