@@ -3,6 +3,7 @@
 // a descriptor table is read as a window reads it, and what did not come
 // back is reported.
 #include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPError.h"
 #include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPSession.h"
@@ -53,6 +54,17 @@ protected:
     static ReadResult readTable(const NmSNMPVarDescriptor* table, int listKind, int indexCount)
     {
         ReadResult result;
+        try {
+            readTableInto(table, listKind, indexCount, result);
+        } catch (const NmException& e) {
+            result.errors << QStringLiteral("exception: ") + e.message();
+        }
+        return result;
+    }
+
+private:
+    static void readTableInto(const NmSNMPVarDescriptor* table, int listKind, int indexCount, ReadResult& result)
+    {
         NmSNMPRequest request;
         request.copyDefaultDevice();
         request.varList = NmSNMPVarList(table, std::uint8_t(listKind), indexCount);
@@ -79,8 +91,9 @@ protected:
             if (ok && more)
                 checkRow();
         }
-        return result;
     }
+
+protected:
 
     static inline std::unique_ptr<QTemporaryDir> sessionFolder;
     static inline std::unique_ptr<VrxSimFixture> sim;

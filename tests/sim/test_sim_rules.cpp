@@ -97,42 +97,64 @@ TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("wrongValue"))) << wrong.all().toStdString();
 }
 
-// Static unicast filtering entries: a write of the status creates the entry
-// (the other columns take their defaults), "invalid" removes it; other
-// columns of a missing entry cannot be written alone.
+// Static filtering entries: a write of the status creates the entry (the
+// other columns take their defaults), "invalid" removes it; other columns
+// of a missing entry cannot be written alone. The unicast table is declared
+// by the device profile, the multicast one comes from its window's
+// descriptor table alone.
 TEST_F(SimRules, EntryStatusCreatesAndRemovesRows)
 {
-    const QString entry = QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1");
-    const QString row = QStringLiteral(".10.0.26.43.1.2.3.5");
-    const QString ports = entry + QStringLiteral(".3") + row;
-    const QString status = entry + QStringLiteral(".4") + row;
+    struct Table {
+        const char* what;
+        QString entry;
+        int portsColumn;
+        int statusColumn;
+    };
+    const Table tables[] = {
+        {"static unicast (profile)", QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1"), 3, 4},
+        {"static multicast (window's table)", QStringLiteral("1.3.6.1.2.1.17.7.1.3.2.1"), 3, 5},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.what);
+        const QString row = QStringLiteral(".10.1.0.94.1.2.3.5");
+        const QString ports = t.entry + QStringLiteral(".%1").arg(t.portsColumn) + row;
+        const QString status = t.entry + QStringLiteral(".%1").arg(t.statusColumn) + row;
+        const QString statusColumn = t.entry + QStringLiteral(".%1").arg(t.statusColumn);
+        const auto before = walk(statusColumn).size();
+        ASSERT_GE(before, 1u);
 
-    ToolResult result = set({ports, "x", "C0"});
-    EXPECT_TRUE(result.err.contains(QStringLiteral("noCreation"))) << result.all().toStdString();
-    EXPECT_TRUE(get(status).contains(QStringLiteral("No Such Instance")));
+        ToolResult result = set({ports, "x", "C0"});
+        EXPECT_TRUE(result.err.contains(QStringLiteral("noCreation"))) << result.all().toStdString();
+        EXPECT_TRUE(get(status).contains(QStringLiteral("No Such Instance")));
 
-    result = set({status, "i", "7"});
-    EXPECT_TRUE(result.err.contains(QStringLiteral("wrongValue"))) << result.all().toStdString();
+        result = set({status, "i", "7"});
+        EXPECT_TRUE(result.err.contains(QStringLiteral("wrongValue"))) << result.all().toStdString();
 
-    result = set({status, "i", "3"});
-    ASSERT_EQ(result.code, 0) << result.all().toStdString();
-    EXPECT_EQ(get(status), QStringLiteral("INTEGER: 3"));
-    EXPECT_EQ(get(ports), QStringLiteral("Hex-STRING: 00 00 00 00 00 00 00 00"));
+        result = set({status, "i", "3"});
+        ASSERT_EQ(result.code, 0) << result.all().toStdString();
+        EXPECT_EQ(get(status), QStringLiteral("INTEGER: 3"));
+        EXPECT_EQ(hexBytesOf(get(ports)).size(), 8);
+        EXPECT_EQ(walk(statusColumn).size(), before + 1);
 
-    // Changing an existing entry, its status included, keeps it.
-    result = set({ports, "x", "C0", status, "i", "4"});
-    ASSERT_EQ(result.code, 0) << result.all().toStdString();
-    EXPECT_EQ(get(ports), QStringLiteral("Hex-STRING: C0 00 00 00 00 00 00 00"));
-    EXPECT_EQ(get(status), QStringLiteral("INTEGER: 4"));
-    EXPECT_EQ(walk(entry + QStringLiteral(".4")).size(), 2u);
+        // Changing an existing entry keeps it; its port list keeps the
+        // device's length.
+        result = set({ports, "x", "C0"});
+        ASSERT_EQ(result.code, 0) << result.all().toStdString();
+        EXPECT_EQ(get(ports), QStringLiteral("Hex-STRING: C0 00 00 00 00 00 00 00"));
+        EXPECT_EQ(get(status), QStringLiteral("INTEGER: 3"));
 
-    result = set({status, "i", "2"});
-    ASSERT_EQ(result.code, 0) << result.all().toStdString();
-    EXPECT_TRUE(get(ports).contains(QStringLiteral("No Such Instance")));
-    EXPECT_EQ(walk(entry + QStringLiteral(".4")).size(), 1u);
-    // Removing an entry that is not there is quietly done.
-    EXPECT_EQ(set({status, "i", "2"}).code, 0);
-    EXPECT_EQ(walk(entry + QStringLiteral(".4")).size(), 1u);
+        result = set({status, "i", "2"});
+        ASSERT_EQ(result.code, 0) << result.all().toStdString();
+        EXPECT_TRUE(get(ports).contains(QStringLiteral("No Such Instance")));
+        EXPECT_EQ(walk(statusColumn).size(), before);
+        // Removing an entry that is not there is quietly done.
+        EXPECT_EQ(set({status, "i", "2"}).code, 0);
+        EXPECT_EQ(walk(statusColumn).size(), before);
+    }
+    // The unicast status may also move between its kinds of entry.
+    const QString existing = QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1.4.1.0.26.43.0.0.153.0");
+    ASSERT_EQ(set({existing, "i", "4"}).code, 0);
+    EXPECT_EQ(get(existing), QStringLiteral("INTEGER: 4"));
 }
 
 // A profile sets up both kinds of its own: an action line and a table

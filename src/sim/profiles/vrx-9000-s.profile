@@ -171,11 +171,12 @@ column 1.3.6.1.2.1.17.7.1.2.2.1.3 integer ro -
 1.3.6.1.2.1.17.7.1.4.1.0 counter ro 0
 
 # Current VLANs: the device keeps them equal to the active static VLANs.
-column 1.3.6.1.2.1.17.7.1.4.2.1.2 gauge ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.3 hex ro -
+# Columns: 3 FDB ID, 4 egress ports, 5 untagged ports, 6 status, 7 creation time.
+column 1.3.6.1.2.1.17.7.1.4.2.1.3 gauge ro -
 column 1.3.6.1.2.1.17.7.1.4.2.1.4 hex ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.5 integer ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.6 timeticks ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.5 hex ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.6 integer ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.7 timeticks ro -
 
 # Static VLANs; port lists have 8 octets (the 64 port slots of the unit, the
 # first 18 bits are its ports), also after a shorter write.
