@@ -73,6 +73,38 @@ TEST_F(SimRules, SpanningTreeTimersMustAgree)
     EXPECT_EQ(set({QStringLiteral("1.3.6.1.2.1.17.2.2.0"), "i", "4096"}).code, 0);
 }
 
+// Safeguard thresholds: the falling one never lies above the rising one,
+// so lowering both works falling first, raising both rising first.
+TEST_F(SimRules, SafeguardFallingThresholdStaysAtOrBelowRising)
+{
+    const QString rising = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.1.0");
+    const QString falling = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.2.0");
+    struct Step {
+        const char* what;
+        QStringList bindings;
+        bool accepted;
+    };
+    // From rising 80 and falling 20.
+    const Step steps[] = {
+        {"falling above rising", {falling, "i", "90"}, false},
+        {"rising below falling, together", {rising, "i", "50", falling, "i", "60"}, false},
+        {"falling up to rising", {falling, "i", "80"}, true},
+        {"rising below it now", {rising, "i", "70"}, false},
+        {"lowering both: falling first", {falling, "i", "30"}, true},
+        {"then rising", {rising, "i", "40"}, true},
+        {"raising both in one request", {rising, "i", "100", falling, "i", "90"}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const ToolResult result = set(step.bindings);
+        EXPECT_EQ(result.code == 0, step.accepted) << result.all().toStdString();
+        if (!step.accepted)
+            EXPECT_TRUE(result.err.contains(QStringLiteral("inconsistentValue"))) << result.all().toStdString();
+    }
+    EXPECT_EQ(get(rising), QStringLiteral("INTEGER: 100"));
+    EXPECT_EQ(get(falling), QStringLiteral("INTEGER: 90"));
+}
+
 // "Delete All Trusted Host": "start" empties the trusted host table, and
 // the state reads "none" again; "none" deletes nothing.
 TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
