@@ -56,6 +56,23 @@ void deleteAllTrustedHosts(MibStore& store, const OidVector&, const MibValue& wr
             store.erase(table->cellOid(column, row));
 }
 
+// Guest VLAN: "start" (2) on the delete state removes the guest VLAN, so
+// its name reads empty and its port list holds no port; the state reads
+// "none" (1) again.
+const OidVector GuestVlanName = {1, 3, 6, 1, 4, 1, 32473, 12, 30, 1, 1, 0};
+const OidVector GuestVlanPorts = {1, 3, 6, 1, 4, 1, 32473, 12, 30, 1, 2, 0};
+const OidVector GuestVlanDelete = {1, 3, 6, 1, 4, 1, 32473, 12, 30, 1, 3, 0};
+
+void deleteGuestVlan(MibStore& store, const OidVector&, const MibValue& written)
+{
+    if (written.asInteger() != Start)
+        return;
+    if (MibObject* name = store.find(GuestVlanName))
+        name->value = MibValue::octets({});
+    if (MibObject* ports = store.find(GuestVlanPorts))
+        ports->value = MibValue::octets(std::string(ports->value.bytes().size(), '\0'));
+}
+
 } // namespace
 
 void SwitchRules::install(MibStore& store)
@@ -64,4 +81,5 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(StpGroup, stpTimersAgree);
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
+    rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
 }

@@ -106,7 +106,8 @@ TEST_F(SimRules, SafeguardFallingThresholdStaysAtOrBelowRising)
 }
 
 // "Delete All Trusted Host": "start" empties the trusted host table, and
-// the state reads "none" again; "none" deletes nothing.
+// the state reads "none" again; "none" deletes nothing. The guest VLAN's
+// delete state works alike on its name and ports.
 TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
 {
     const QString deleteAll = QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.2.0");
@@ -123,6 +124,16 @@ TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
     EXPECT_EQ(get(deleteAll), QStringLiteral("INTEGER: 1"));
     for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1")))
         EXPECT_TRUE(value.startsWith(QStringLiteral("No Such Object"))) << oid.toStdString() << " " << value.toStdString();
+
+    // Guest VLAN: "start" removes it, name and ports, and rests at "none".
+    const QString guestName = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.1.0");
+    const QString guestPorts = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.2.0");
+    const QString guestDelete = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.3.0");
+    ASSERT_EQ(set({guestName, "s", "guests", guestPorts, "x", "0F"}).code, 0);
+    ASSERT_EQ(set({guestDelete, "i", "2"}).code, 0);
+    EXPECT_EQ(get(guestName), QStringLiteral("\"\""));
+    EXPECT_EQ(get(guestPorts), QStringLiteral("Hex-STRING: 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(get(guestDelete), QStringLiteral("INTEGER: 1"));
 
     // Its values are checked as any other object's.
     const ToolResult wrong = set({deleteAll, "i", "9"});
