@@ -1008,6 +1008,8 @@ TEST_F(GeneratedWindowsOnSim, SortedListEditsTheRowChosenAndFindThenDeleteDelete
     EXPECT_EQ(shown, QStringList{other});
     EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1 of 2"));
     // Ctrl+F puts the cursor in the find box.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(form.focusWidget(), panel->ListViewPanel->FindBox);
