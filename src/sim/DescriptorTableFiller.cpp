@@ -448,7 +448,10 @@ public:
     void fill()
     {
         const int count = DataTableDirectory::descriptorCount(m_source.table);
-        if (m_source.listKind == 0 || m_source.listKind == 1)
+        // A single-instance list is read at the column followed by the row
+        // its window names (a port, a member ID): it is served at the rows
+        // of its table, never at the bare column.
+        if (m_source.listKind == 0)
             fillScalars(count);
         else
             fillTable(count);
@@ -469,8 +472,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_source.listKind == 0)
-                oid.push_back(0);
+            oid.push_back(0);
             if (m_store.find(oid))
                 continue;
             if (m_store.cellAddress(oid)) {
