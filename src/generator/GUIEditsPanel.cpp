@@ -5,6 +5,7 @@
 #include "generator/GUIOctetItemForm.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCheckBox>
@@ -466,7 +467,7 @@ void TEditsPanel::OpenBitPicker(int index)
     // Every box needs its bit: a short or empty value is padded with zero
     // octets while the picker is open.
     const QString savedValue = item.value;
-    const bool marker = item.value == QLatin1String("(NULL)") || item.value == QLatin1String("(NOTDONE)");
+    const bool marker = NmSNMPVarItem::isMarker(item.value);
     QByteArray octets = NmSNMPRequest2Controls::TextToValue(marker ? QString() : item.value, item.syntax);
     const int needed = (field.OctetBits + 7) / 8;
     if (octets.size() < needed) {

@@ -6,6 +6,7 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarList.h"
 #include "sim/MibOid.h"
 #include "sim/MibStore.h"
 
@@ -386,7 +387,7 @@ public:
     void fill()
     {
         const int count = DataTableDirectory::descriptorCount(m_view.table);
-        if (m_view.listKind == 0 || m_view.listKind == 1)
+        if (m_view.listKind == NmSNMPVarList::ScalarGroup || m_view.listKind == NmSNMPVarList::SingleInstance)
             fillScalars(count);
         else
             fillTable(count);
@@ -407,7 +408,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_view.listKind == 0)
+            if (m_view.listKind == NmSNMPVarList::ScalarGroup)
                 oid.push_back(0);
             if (m_store.find(oid))
                 continue;
