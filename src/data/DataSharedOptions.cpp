@@ -24,6 +24,7 @@ const NmOptionPair backendAuthStatePairs[] = {{1, "request"}, {2, "response"}, {
 const NmOptionPair sessionTerminateCausePairs[] = {{1, "supplicantLogoff"}, {2, "portFailure"}, {3, "supplicantRestart"}, {4, "reauthFailed"}, {5, "authControlForceUnauth"}, {6, "portReInit"}, {7, "portAdminDisabled"}, {999, "notTerminatedYet"}, {0, nullptr}};
 const NmOptionPair lldpManAddrIfSubtypePairs[] = {{1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {0, nullptr}};
 const NmOptionPair attackTrapModePairs[] = {{1, "none"}, {2, "attackDetected"}, {3, "attackCleared"}, {4, "both"}, {0, nullptr}};
+const NmOptionPair groupPriorityPairs[] = {{-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}};
 
 } // namespace
 
@@ -48,5 +49,6 @@ const NmOptionList backendAuthState(backendAuthStatePairs);
 const NmOptionList sessionTerminateCause(sessionTerminateCausePairs);
 const NmOptionList lldpManAddrIfSubtype(lldpManAddrIfSubtypePairs);
 const NmOptionList attackTrapMode(attackTrapModePairs);
+const NmOptionList groupPriority(groupPriorityPairs);
 
 } // namespace DataSharedOptions

@@ -46,5 +46,7 @@ extern const NmOptionList sessionTerminateCause;
 extern const NmOptionList lldpManAddrIfSubtype;
 // when an attack is notified: 1 "none", 2 "attackDetected", 3 "attackCleared", 4 "both"
 extern const NmOptionList attackTrapMode;
+// protocol VLAN group priority, -1 for none: -1 "-", 0 "0" ... 7 "7"
+extern const NmOptionList groupPriority;
 
 } // namespace DataSharedOptions
