@@ -11,6 +11,7 @@ const NmOptionPair rowStatusPairs[] = {{1, "active"}, {2, "notInService"}, {3, "
 const NmOptionPair rowStatusCreateDestroyPairs[] = {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
 const NmOptionPair storageTypePairs[] = {{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}, {0, nullptr}};
 const NmOptionPair otherStartPairs[] = {{1, "other"}, {2, "start"}, {0, nullptr}};
+const NmOptionPair noneStartPairs[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
 const NmOptionPair serverProtocolPairs[] = {{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "RADIUS"}, {5, "none"}, {6, "other"}, {0, nullptr}};
 const NmOptionPair disabledEnabledPairs[] = {{1, "disabled"}, {2, "enabled"}, {0, nullptr}};
 const NmOptionPair otherDisabledEnabledPairs[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {0, nullptr}};
@@ -36,6 +37,7 @@ const NmOptionList rowStatus(rowStatusPairs);
 const NmOptionList rowStatusCreateDestroy(rowStatusCreateDestroyPairs);
 const NmOptionList storageType(storageTypePairs);
 const NmOptionList otherStart(otherStartPairs);
+const NmOptionList noneStart(noneStartPairs);
 const NmOptionList serverProtocol(serverProtocolPairs);
 const NmOptionList disabledEnabled(disabledEnabledPairs);
 const NmOptionList otherDisabledEnabled(otherDisabledEnabledPairs);

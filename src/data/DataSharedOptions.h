@@ -20,6 +20,8 @@ extern const NmOptionList rowStatusCreateDestroy;
 extern const NmOptionList storageType;
 // start(2) of one-shot actions: 1 "other", 2 "start"
 extern const NmOptionList otherStart;
+// one-shot actions that name their resting value "none": 1 "none", 2 "start"
+extern const NmOptionList noneStart;
 // authentication server protocols: 1 "tacacs", 2 "xtacacs", 3 "tacacs-plus", 4 "RADIUS", 5 "none", 6 "other"
 extern const NmOptionList serverProtocol;
 // 1 "disabled", 2 "enabled"

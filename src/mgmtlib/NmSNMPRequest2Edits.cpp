@@ -139,8 +139,11 @@ void NmSNMPRequest2Edits::BindListView(QTreeWidget* listView, bool disableUntilS
     listView->setSortingEnabled(false);
     if (listView->styleSheet().isEmpty()) {
         // Grid lines: item views draw none of their own.
+        // A style sheet that styles items must say how a selected one
+        // looks too, or the selected row is drawn without its text.
         listView->setStyleSheet(QStringLiteral(
-            "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"));
+            "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
+            "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     }
     ListView = listView;
     DisableUntilSelected = disableUntilSelected;
@@ -357,6 +360,7 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
         if (options && !marker)
             text = options->valueToName(text);
 
+        bool bitsPastTheEnd = false;
         for (int i = 0; i < b.Controls.size(); ++i) {
             QWidget* control = b.Controls[i].data();
             if (!control)
@@ -374,8 +378,15 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                         break;
                     }
                     const int byte = bit / 8;
-                    if (byte >= value.size())
-                        NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
+                    if (byte >= value.size()) {
+                        // A box past the end of a short value shows no
+                        // port rather than what an earlier value left in
+                        // it, which a write would send; the error is
+                        // raised once every box of the binding is shown.
+                        box->setChecked(false);
+                        bitsPastTheEnd = true;
+                        break;
+                    }
                     box->setChecked((static_cast<unsigned char>(value[byte]) & (0x80 >> (bit % 8))) != 0);
                 } else if (options) {
                     box->setChecked(optionPosition(*options, text) > 0);
@@ -412,6 +423,8 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                 NmException::raiseLibrary(NmSNMPStatus::BadControlType);
             }
         }
+        if (bitsPastTheEnd)
+            NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
     }
 }
 
@@ -636,6 +649,24 @@ void NmSNMPRequest2Edits::AddRow()
     view->addTopLevelItem(new QTreeWidgetItem(texts));
 }
 
+void NmSNMPRequest2Edits::FitColumnsToContents()
+{
+    QTreeWidget* view = ListView.data();
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    const int cap = std::max(ColumnCapMinimum, view->viewport()->width() * 2 / 3);
+    for (int c = 0; c < view->columnCount(); ++c) {
+        const int current = view->columnWidth(c);
+        // Zero-width columns are hidden on purpose.
+        if (current == 0 || header->isSectionHidden(c))
+            continue;
+        const int wanted = std::min(cap, std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(c), header->sectionSizeHint(c)));
+        if (wanted > current)
+            view->setColumnWidth(c, wanted);
+    }
+}
+
 void NmSNMPRequest2Edits::SelectedRowToValues()
 {
     QTreeWidget* view = ListView.data();
@@ -753,6 +784,7 @@ void NmSNMPRequest2Edits::PrepareSet()
 void NmSNMPRequest2Edits::GetDone()
 {
     RestoreListViewUpdates();
+    FitColumnsToContents();
     if (ListView && DisableUntilSelected && Request.varList.kind() == NmSNMPVarList::ListedTable)
         SetControlsEnabled(false);
     if (OnGetDone)

@@ -41,6 +41,24 @@ std::string traceOf(const FormTableInfo& info)
     return std::string(info.formClass ? info.formClass : "(null)") + "::" + (info.name ? info.name : "(null)");
 }
 
+// Index columns that are also requested as readable columns (flags 2
+// instead of 1): the window class, the table and the column's position.
+struct ReadableIndex {
+    const char* formClass;
+    const char* table;
+    int position;
+};
+const ReadableIndex readableIndexColumns[] = {{"TIGMPMulticastVlanForm", "multicastVlanGroupTable", 2}};
+
+bool isReadableIndex(const FormTableInfo& info, int position)
+{
+    for (const ReadableIndex& r : readableIndexColumns) {
+        if (std::strcmp(r.formClass, info.formClass) == 0 && std::strcmp(r.table, info.name) == 0 && r.position == position)
+            return true;
+    }
+    return false;
+}
+
 const FormTableInfo* findTable(const char* formClass, const char* name)
 {
     for (const FormTableInfo& info : FormTableDirectory::tablesOf(formClass)) {
@@ -81,8 +99,13 @@ TEST(FormTables, RecordsAreWellFormed)
             const NmSNMPVarDescriptor& d = info.table[i];
             const QString oid = QString::fromUtf8(d.oid);
             const bool index = isIndexFlags(d.flags);
-            EXPECT_EQ(index, i < info.indexCount) << "column " << i << " flags " << d.flags
-                                                  << ": index columns come first and match the index count";
+            if (isReadableIndex(info, i)) {
+                EXPECT_LT(i, info.indexCount) << "column " << i << ": listed as an index column";
+                EXPECT_EQ(d.flags, NmVarFlag::Readable) << "column " << i;
+            } else {
+                EXPECT_EQ(index, i < info.indexCount) << "column " << i << " flags " << d.flags
+                                                      << ": index columns come first and match the index count";
+            }
             if (oid == QLatin1String(" ")) {
                 EXPECT_TRUE(index) << "column " << i << ": only an index column goes without an OID";
             } else {
