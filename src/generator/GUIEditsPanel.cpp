@@ -1,5 +1,6 @@
 #include "generator/GUIEditsPanel.h"
 
+#include "data/MenuViewRequest.h"
 #include "generator/GUICtrlBtnPanel.h"
 #include "generator/GUIGeneratorLayout.h"
 #include "generator/GUIOctetItemForm.h"
@@ -25,11 +26,6 @@ using namespace GUIGenerator;
 namespace {
 
 const QString overtopText = QStringLiteral("aIdx is overtop!\n you may define < ");
-
-QString formatFor(std::uint32_t syntax)
-{
-    return syntax == NmSyntax::IpAddress ? QStringLiteral("%s{I}") : QStringLiteral("%s");
-}
 
 } // namespace
 
@@ -72,7 +68,7 @@ void TEditsPanel::BuildFields()
         TFieldEntry& field = Fields[static_cast<std::size_t>(i)];
         const bool sent = list.isWritable(i);
         field.Kind = sent ? (item.options ? SentComboBox : SentEdit) : (item.options ? ReadOnlyOptionEdit : ReadOnlyEdit);
-        field.Format = formatFor(item.syntax);
+        field.Format = MenuViewRequest::defaultFormat(item.syntax);
 
         field.SelectBox = new QCheckBox(Grid);
         field.SelectBox->setObjectName(QStringLiteral("SelectBox%1").arg(i));
