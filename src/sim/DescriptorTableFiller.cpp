@@ -449,7 +449,10 @@ public:
     void fill()
     {
         const int count = DataTableDirectory::descriptorCount(m_source.table);
-        if (m_source.listKind == NmSNMPVarList::ScalarGroup || m_source.listKind == NmSNMPVarList::SingleInstance)
+        // A single-instance list is read at the column followed by the row
+        // its window names (a port, a member ID): it is served at the rows
+        // of its table, never at the bare column.
+        if (m_source.listKind == NmSNMPVarList::ScalarGroup)
             fillScalars(count);
         else
             fillTable(count);
@@ -470,8 +473,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_source.listKind == NmSNMPVarList::ScalarGroup)
-                oid.push_back(0);
+            oid.push_back(0);
             if (m_store.find(oid))
                 continue;
             if (m_store.cellAddress(oid)) {
