@@ -7,6 +7,7 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarList.h"
 #include "sim/DeviceBehaviour.h"
 #include "sim/MibOid.h"
 #include "sim/MibStore.h"
@@ -451,7 +452,7 @@ public:
         // A single-instance list is read at the column followed by the row
         // its window names (a port, a member ID): it is served at the rows
         // of its table, never at the bare column.
-        if (m_source.listKind == 0)
+        if (m_source.listKind == NmSNMPVarList::ScalarGroup)
             fillScalars(count);
         else
             fillTable(count);

@@ -16,6 +16,7 @@
 #include "mgmtlib/NmWidgetWindowMemory.h"
 #include "platform/GuiDialogs.h"
 #include "generator/GUICaptionAddress.h"
+#include "support/EngineSessionSuite.h"
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
@@ -69,32 +70,14 @@ const MenuCommand& command(const QStringList& path)
     return *found;
 }
 
-class GeneratedWindowsOnSim : public testing::Test {
+class GeneratedWindowsOnSim : public EngineSessionSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        NmDefaultDevice::instance().reset();
-        delete sessionFolder;
-        sessionFolder = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(sim.start()) << sim.output().toStdString();
         // Each test starts with windows that remember nothing.
         QFile::remove(NmWidgetWindowMemory::SettingsPath());
-        NmDefaultDevice& d = NmDefaultDevice::instance();
-        d.reset();
-        d.device.address = QStringLiteral("127.0.0.1");
-        d.device.port = sim.port();
-        d.security.version = NmSNMPSecurity::V2c;
-        d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+        pointDefaultDeviceAtVrxSim(sim.port());
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
             boxes << record.text;
             return answer;
@@ -134,15 +117,6 @@ protected:
         waitIdle(panel->Binding);
     }
 
-    QString snmpget(const QString& oid)
-    {
-        QString out;
-        runTool(QStringLiteral("snmpget"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
-                 QStringLiteral("-Oqv"), sim.agent(), oid},
-                &out);
-        return out.trimmed();
-    }
     void snmpset(const QStringList& assignments)
     {
         QStringList arguments{QStringLiteral("-v2c"), QStringLiteral("-c"),
@@ -164,13 +138,11 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    static QTemporaryDir* sessionFolder;
     VrxSimFixture sim;
     QStringList boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
-QTemporaryDir* GeneratedWindowsOnSim::sessionFolder = nullptr;
 
 // ---- editors ----
 
@@ -251,7 +223,7 @@ TEST_F(GeneratedWindowsOnSim, EditorWithOneEditableFieldWritesWithItsSetButton)
     set->click();
     EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Set: Ok!")))
         << panel->MsgPanel->statusText().toStdString();
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
     EXPECT_TRUE(boxes.isEmpty());
     // The binding runs asynchronously again after the set.
     EXPECT_TRUE(form.Bindings().front()->Asynchronous);
@@ -267,7 +239,7 @@ TEST_F(GeneratedWindowsOnSim, RefusedSetIsReportedInABox)
     state->setCurrentIndex(state->findText(QStringLiteral("other"))); // 1: not a value the device takes
     panel->CtrlBtnPanel->SetCheckedBtn->click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("3"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("3"));
 }
 
 // ---- a list with Add, Edit and Delete ----
@@ -320,9 +292,9 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_TRUE(indexBoxFixed);
     EXPECT_TRUE(statusFixed);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops\""));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".4.7")), QStringLiteral("3"));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.7")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".4.7")), QStringLiteral("3"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.7")), QStringLiteral("1"));
     waitIdle(panel->Binding);
     QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("7"), 0);
     ASSERT_NE(row, nullptr);
@@ -357,8 +329,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_EQ(statusItems, QStringList{"active"});
     EXPECT_TRUE(indexReadOnly);
     EXPECT_EQ(comboItems(grid->Fields[6].combo()), (QStringList{"active", "createAndGo", "destroy"}));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops2\""));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.1")), QStringLiteral("\"operators\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops2\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.1")), QStringLiteral("\"operators\""));
     waitIdle(panel->Binding);
     row = rowWithIndex(view, QStringLiteral("7"), 0);
     ASSERT_NE(row, nullptr);
@@ -368,8 +340,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     clickRow(view, row);
     buttons->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
-    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
     waitIdle(panel->Binding);
     EXPECT_EQ(rows(view).size(), 2);
     EXPECT_EQ(rowWithIndex(view, QStringLiteral("7"), 0), nullptr);
@@ -392,7 +364,7 @@ TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
     panel->CtrlBtnPanel->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
     EXPECT_EQ(panel->MsgPanel->statusText(), statusBefore);
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
     EXPECT_EQ(rows(view).size(), 2);
     EXPECT_TRUE(view->topLevelItem(0)->isSelected());
 }
@@ -417,7 +389,7 @@ TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
     ASSERT_TRUE(*ran);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxes, QStringList{"Some items are empty."});
-    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
     // The Add dialog's Close stopped the request; the list reads again all the same.
     waitIdle(panel->Binding);
     EXPECT_EQ(rows(panel->ListViewPanel->ListView).size(), 2);
@@ -495,7 +467,7 @@ TEST_F(GeneratedWindowsOnSim, EditDialogOffersNeitherStatusNameAndPutsThemBackIn
     EXPECT_EQ(comboItems(status),
               (QStringList{"active", "notInService", "notReady", "createAndGo", "createAndWait", "destroy"}));
     EXPECT_EQ(status->currentText(), QStringLiteral("createAndWait"));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200")), QStringLiteral("2"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200")), QStringLiteral("2"));
 }
 
 TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDialog)
@@ -530,8 +502,8 @@ TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDi
     EXPECT_TRUE(setIsPlain);
     EXPECT_FALSE(binding->Request.varList.at(2).has(Hidden));
     EXPECT_EQ(comboItems(grid->Fields[2].combo()), (QStringList{"createAndGo", "destroy"}));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"web servers\""));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.100")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"web servers\""));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.100")), QStringLiteral("1"));
 }
 
 // ---- list behaviour ----
@@ -767,7 +739,7 @@ TEST_F(GeneratedWindowsOnSim, WriteFailingBeforeItIsSentSaysSet)
     const NmSNMPVarDescriptor stpVersion[] = {
         {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", Integer, ReadWrite}, {}};
     const QString oid = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.2.0");
-    const QString before = snmpget(oid);
+    const QString before = sim.snmpget(oid);
     TConfigForm form;
     auto* binding = new NmSNMPRequest2Edits(&form);
     binding->Request.varList = NmSNMPVarList(stpVersion, NmSNMPVarList::ScalarGroup, 0);
@@ -780,7 +752,7 @@ TEST_F(GeneratedWindowsOnSim, WriteFailingBeforeItIsSentSaysSet)
     EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(
         QStringLiteral("Set: Bad value of the associated SNMP variable's (partial) data!")))
         << panel->MsgPanel->statusText().toStdString();
-    EXPECT_EQ(snmpget(oid), before);
+    EXPECT_EQ(sim.snmpget(oid), before);
 }
 
 } // namespace
@@ -1018,8 +990,8 @@ TEST_F(GeneratedWindowsOnSim, SortedListEditsTheRowChosenAndFindThenDeleteDelete
     ASSERT_TRUE(buttons->DeleteBtn->isEnabled());
     buttons->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
-    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.") + other).contains(QStringLiteral("No Such Instance")));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.") + index), QStringLiteral("1"));
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.") + other).contains(QStringLiteral("No Such Instance")));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.") + index), QStringLiteral("1"));
     waitIdle(panel->Binding);
     // The text found no row left; emptied, every row shows again.
     EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("0 of 1"));

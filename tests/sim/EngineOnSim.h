@@ -9,6 +9,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "mgmtlib/NmSNMPVarItem.h"
+#include "support/EngineSessionSuite.h"
 #include "support/VrxSimFixture.h"
 
 #include <QStringList>
@@ -17,31 +18,23 @@
 
 #include <memory>
 
-class EngineOnSim : public ::testing::Test {
+class EngineOnSim : public EngineSessionSuite {
 protected:
     static void SetUpTestSuite()
     {
-        sessionFolder = std::make_unique<QTemporaryDir>();
-        NmSNMPSession::start(sessionFolder->path());
+        EngineSessionSuite::SetUpTestSuite();
         sim = std::make_unique<VrxSimFixture>();
         started = sim->start();
     }
     static void TearDownTestSuite()
     {
         sim.reset();
-        sessionFolder.reset();
-        NmDefaultDevice::instance().reset();
+        EngineSessionSuite::TearDownTestSuite();
     }
     void SetUp() override
     {
         ASSERT_TRUE(started) << sim->output().toStdString();
-        NmDefaultDevice& device = NmDefaultDevice::instance();
-        device.reset();
-        device.device.address = QStringLiteral("127.0.0.1");
-        device.device.port = sim->port();
-        device.security.version = NmSNMPSecurity::V2c;
-        device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+        pointDefaultDeviceAtVrxSim(sim->port());
     }
 
     struct ReadResult {
@@ -102,7 +95,6 @@ private:
 
 protected:
 
-    static inline std::unique_ptr<QTemporaryDir> sessionFolder;
     static inline std::unique_ptr<VrxSimFixture> sim;
     static inline bool started = false;
 };
