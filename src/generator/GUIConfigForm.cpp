@@ -3,16 +3,14 @@
 #include "generator/GUIGeneratorLayout.h"
 #include "generator/GUISNMPEditorPanel.h"
 #include "generator/GUISNMPListViewPanel.h"
+#include "generator/WindowBindings.h"
 #include "mgmtlib/NmException.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace GUIGenerator;
@@ -23,31 +21,13 @@ namespace {
 
 const QEvent::Type refreshEventType = static_cast<QEvent::Type>(RefreshMessage);
 
-// A binding still busy when its window goes is freed once it is idle: its
-// reply handler may be running further up the stack.
-void freeWhenIdle(std::unique_ptr<NmSNMPRequest2Edits> binding)
-{
-    QObject* app = QCoreApplication::instance();
-    if (!app)
-        return; // no event loop any more to finish it: leave it
-    auto* timer = new QTimer(app);
-    NmSNMPRequest2Edits* raw = binding.release();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, raw] {
-        if (raw->Busy)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete raw;
-    });
-    timer->start(50);
-}
-
 } // namespace
 
 TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("ConfigForm"));
+    m_bindings = new WindowBindings(this);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -61,6 +41,15 @@ TConfigForm::~TConfigForm()
     ReleaseBindings();
 }
 
+std::vector<NmSNMPRequest2Edits*> TConfigForm::Bindings() const
+{
+    // Only edit bindings are handed to the form (TakeBinding).
+    std::vector<NmSNMPRequest2Edits*> out;
+    for (const auto& binding : m_bindings->bindings())
+        out.push_back(static_cast<NmSNMPRequest2Edits*>(binding.get()));
+    return out;
+}
+
 void TConfigForm::RequireNoType() const
 {
     if (Type != NoType)
@@ -69,12 +58,9 @@ void TConfigForm::RequireNoType() const
 
 void TConfigForm::TakeBinding(NmSNMPRequest2Edits* binding)
 {
-    if (!binding)
+    if (!binding || m_bindings->owns(binding))
         return;
-    for (const auto& owned : Bindings)
-        if (owned.get() == binding)
-            return;
-    Bindings.emplace_back(binding);
+    m_bindings->adopt(std::unique_ptr<NmSNMPRequest2Edits>(binding));
 }
 
 TSNMPEditorPanel* TConfigForm::SetEditor(NmSNMPRequest2Edits* binding)
@@ -202,6 +188,8 @@ void TConfigForm::RefreshCurrent()
     if (CurrentBinding && CurrentBinding != next)
         CurrentBinding->Request.active = false;
     CurrentBinding = next;
+    // The read has started (or could not): the rest is the binding's busy state.
+    m_bindings->setReady(true);
     if (!next)
         return;
     next->Request.active = true;
@@ -257,32 +245,12 @@ void TConfigForm::done(int result)
 
 void TConfigForm::ReleaseBindings()
 {
-    if (Bindings.empty())
+    if (m_bindings->bindings().empty())
         return;
     for (const QPointer<TSNMPPanel>& panel : m_panels)
         if (panel)
             panel->ReleaseBinding();
     CurrentBinding = nullptr;
     std::fill(m_pageBindings.begin(), m_pageBindings.end(), nullptr);
-
-    std::vector<std::unique_ptr<NmSNMPRequest2Edits>> bindings;
-    bindings.swap(Bindings);
-    for (const auto& binding : bindings)
-        binding->Request.active = false;
-    for (auto& binding : bindings) {
-        // A reply on its way ends the walk of a stopped request; wait for
-        // it. Busy without a reply on its way means its handler is running
-        // further up the stack.
-        QElapsedTimer waited;
-        waited.start();
-        while (binding->Busy && binding->Request.pendingReplyCount() > 0 && waited.elapsed() < CloseWaitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (binding->Busy)
-                QThread::msleep(1);
-        }
-        if (binding->Busy)
-            freeWhenIdle(std::move(binding));
-        else
-            binding.reset();
-    }
+    m_bindings->release();
 }

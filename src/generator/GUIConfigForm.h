@@ -5,9 +5,10 @@
 // (SetPages, then AddEditorPage / AddListViewPage); it then sets the caption
 // and shows it modally. The form owns every binding handed to it.
 //
-// Once shown, the form reads the current binding's data (RefreshCurrent).
-// Closing it stops every request, waits while a binding is busy and frees
-// the bindings.
+// Once shown, the form reads the current binding's data (RefreshCurrent);
+// its ready flag is set once that first read has started (and has ended
+// when no binding is busy any more). Closing it releases the bindings
+// through the window's binding owner.
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QTabWidget;
@@ -23,6 +23,7 @@ class QVBoxLayout;
 class TSNMPEditorPanel;
 class TSNMPListViewPanel;
 class TSNMPPanel;
+class WindowBindings;
 
 class TConfigForm : public QDialog {
     Q_OBJECT
@@ -33,7 +34,6 @@ public:
     ~TConfigForm() override;
 
     int Type = NoType;
-    std::vector<std::unique_ptr<NmSNMPRequest2Edits>> Bindings; // owned
     QTabWidget* PageControl = nullptr;                          // type 3
     NmSNMPRequest2Edits* CurrentBinding = nullptr;              // the binding refreshed last
 
@@ -63,9 +63,13 @@ public:
     // The panel of the form (types 1, 2) or of a page.
     TSNMPPanel* Panel() const { return m_panel; }
     TSNMPPanel* PagePanel(int page) const;
-    // Stops every request, waits while busy, frees the bindings; also run
-    // by closing the form. A binding still busy after the bounded wait is
-    // freed as soon as it is idle.
+    // The owner of every binding handed to the form.
+    WindowBindings* BindingOwner() const { return m_bindings; }
+    // The bindings handed to the form, in that order (held by the owner).
+    std::vector<NmSNMPRequest2Edits*> Bindings() const;
+    // The panels let go of their bindings, then the owner releases them
+    // (stops every request, waits bounded, frees each once idle); also run
+    // by closing the form.
     void ReleaseBindings();
 
 protected:
@@ -80,6 +84,7 @@ private:
     void RequireNoType() const;
 
     QVBoxLayout* m_layout;
+    WindowBindings* m_bindings;
     TSNMPPanel* m_panel = nullptr;
     QList<QPointer<TSNMPPanel>> m_panels;       // every panel made, for releasing
     std::vector<NmSNMPRequest2Edits*> m_pageBindings; // by page

@@ -1,7 +1,5 @@
 #include "generator/GUIGenerator.h"
 
-#include "shell/MainUnit.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -19,9 +17,8 @@ void GrowForm(QWidget* form, QSize client, QWidget* centreOn)
     const int height = std::min(std::max(form->height(), client.height()), MaxClientHeight);
     form->resize(width, height);
 
+    // Centred on the window given (the form's owner), else on the screen.
     QRect around;
-    if (!centreOn)
-        centreOn = MainForm;
     if (centreOn && centreOn != form && centreOn->isVisible())
         around = centreOn->frameGeometry();
     else if (const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen())

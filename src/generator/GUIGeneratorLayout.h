@@ -52,9 +52,6 @@ constexpr int BitBoxWidth = 20;
 constexpr int RefreshMessage = 34002;
 // How long the Edit dialog waits for a running asynchronous read.
 constexpr int EditDialogWaitMs = 1000;
-// How long closing a window waits for a running read before the binding is
-// handed to a reaper that frees it once idle.
-constexpr int CloseWaitMs = 6000;
 // A value control with this tag never counts as empty in Set Checked.
 constexpr int NeverEmptyTag = 99;
 
@@ -62,8 +59,8 @@ constexpr int NeverEmptyTag = 99;
 constexpr const char* TagProperty = "tag";
 
 // Grows the form's client area to the size asked for, never beyond
-// MaxClientWidth x MaxClientHeight, and centres it on centreOn (the main
-// window when null, else the screen).
+// MaxClientWidth x MaxClientHeight, and centres it on centreOn (the form's
+// owner, passed down by the caller) when that is shown, else on the screen.
 void GrowForm(QWidget* form, QSize client, QWidget* centreOn = nullptr);
 // A control's tag, 0 when it has none.
 int Tag(const QWidget* control);

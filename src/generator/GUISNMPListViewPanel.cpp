@@ -1,4 +1,5 @@
 #include "generator/GUISNMPListViewPanel.h"
+#include "generator/GUICaptionAddress.h"
 
 #include "generator/GUICtrlBtnPanel.h"
 #include "generator/GUIEditsPanel.h"
@@ -7,7 +8,6 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "platform/GuiDialogs.h"
-#include "shell/SiblingToolLauncher.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -167,7 +167,7 @@ QString TSNMPListViewPanel::DialogCaption(const QString& suffix) const
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             const int page = tabs->indexOf(parent);
             if (page >= 0)
-                return tabs->tabText(page) + SiblingToolLauncher::captionAddress() + suffix;
+                return tabs->tabText(page) + GUICaptionAddress::text() + suffix;
             break;
         }
     }

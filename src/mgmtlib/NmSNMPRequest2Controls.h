@@ -84,6 +84,9 @@ public:
     // binding's rows (the Close button pressed while rows appear) gets true
     // at once, as the stopped walk ends at that row.
     bool WaitWhileBusy(int timeoutMs);
+    // True until the binding is deleted: code that processes window
+    // messages while it holds a binding (a bounded wait) reads it after.
+    std::shared_ptr<const bool> lifeToken() const { return m_alive; }
 
     // Value codecs. Library errors raised as NmException: -511 for a syntax
     // the codec does not know, -518 for too few bytes (or a text that is no

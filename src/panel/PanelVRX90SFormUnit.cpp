@@ -1,5 +1,6 @@
 #include "panel/PanelVRX90SFormUnit.h"
 
+#include "generator/WindowBindings.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPLedColorMapList.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
@@ -35,6 +36,7 @@ TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelVRX90SForm"));
     setFixedSize(ClientWidth, ClientHeight);
+    m_bindings = new WindowBindings(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -76,9 +78,7 @@ TPanelVRX90SForm::TPanelVRX90SForm(QWidget* parent) : QWidget(parent)
 
 TPanelVRX90SForm::~TPanelVRX90SForm()
 {
-    releaseLedBinding();
-    if (m_label)
-        m_label->Request.active = false;
+    releaseBindings();
 }
 
 void TPanelVRX90SForm::showError(const QString& text)
@@ -100,20 +100,23 @@ void TPanelVRX90SForm::reportReadFailure(NmSNMPRequest2Controls& binding, const 
 
 void TPanelVRX90SForm::FormCreate()
 {
+    releaseBindings();
+    m_bindings->setReady(false);
     try {
-        m_label = std::make_unique<NmSNMPRequest2Edits>(this);
+        m_label = m_bindings->create<NmSNMPRequest2Edits>();
         m_label->Asynchronous = false;
         useLedVariable(m_label->Request.varList);
         m_label->Request.varList.setListName(QStringLiteral(" Led Status"));
         // The label has no status target of its own (its good reads say
         // nothing); its failures go to the main window's status panel,
         // never to a box that would come back at every tick.
-        m_label->Request.onError = [this](const NmSNMPError& error) { reportReadFailure(*m_label, error.message); };
+        NmSNMPRequest2Edits* label = m_label; // the member is cleared first when the bindings go
+        m_label->Request.onError = [this, label](const NmSNMPError& error) { reportReadFailure(*label, error.message); };
         m_label->BindControl(0, portspeedled);
         if (m_label->Get())
             noteDeviceAnswered();
 
-        m_leds = std::make_unique<NmSNMPRequest2Leds>(this);
+        m_leds = m_bindings->create<NmSNMPRequest2Leds>();
         m_leds->Asynchronous = true;
         useLedVariable(m_leds->Request.varList);
         m_leds->SetByteMode(2, 2);
@@ -135,9 +138,9 @@ void TPanelVRX90SForm::FormCreate()
         m_leds->Request.varList.setListName(QStringLiteral(" Led Status"));
         // Each poll result: a good one says so in the status panel (the
         // binding does that) and marks the device as answering again.
-        m_leds->OnGetResult = [this](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+        m_leds->OnGetResult = [this](NmSNMPRequest2Controls* sender, const NmSNMPError& result) {
             if (result.code != 0)
-                reportReadFailure(*m_leds, result.message);
+                reportReadFailure(*sender, result.message);
             else
                 noteDeviceAnswered();
         };
@@ -146,6 +149,7 @@ void TPanelVRX90SForm::FormCreate()
     } catch (const NmException& error) {
         showError(error.message());
     }
+    m_bindings->setReady(true);
 }
 
 void TPanelVRX90SForm::Timer1Timer()
@@ -167,20 +171,19 @@ void TPanelVRX90SForm::Timer1Timer()
     }
 }
 
-void TPanelVRX90SForm::releaseLedBinding()
+void TPanelVRX90SForm::releaseBindings()
 {
-    if (!m_leds)
-        return;
-    m_leds->StopPolling();
-    m_leds->Request.active = false;
-    m_leds->WaitWhileBusy(6000);
-    m_leds.reset();
+    if (m_leds)
+        m_leds->StopPolling();
+    m_leds = nullptr;
+    m_label = nullptr;
+    m_bindings->release();
 }
 
 void TPanelVRX90SForm::FormClose()
 {
     Timer1->stop();
-    releaseLedBinding();
+    releaseBindings();
 }
 
 QFrame* TPanelVRX90SForm::makeLedPanel(const QString& name, const QRect& geometry)

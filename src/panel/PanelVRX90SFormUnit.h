@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <memory>
 
 class NmSNMPRequest2Controls;
 class NmSNMPRequest2Edits;
@@ -13,6 +12,7 @@ class NmSNMPRequest2Leds;
 class QFrame;
 class QLabel;
 class QTimer;
+class WindowBindings;
 
 class TPanelVRX90SForm : public QWidget {
     Q_OBJECT
@@ -30,12 +30,14 @@ public:
     void setStatusPanel(QLabel* panel) { m_statusPanel = panel; }
     // Reads the label once, starts the LED polling (every 5 s) and Timer1.
     void FormCreate();
-    // Stops polling and waits until the LED binding is idle, then frees it.
+    // Stops polling and releases the bindings (bounded wait, each freed
+    // once idle).
     void FormClose();
     // Every 5 seconds: reads the label and sets the link pictures.
     void Timer1Timer();
-    NmSNMPRequest2Leds* ledBinding() const { return m_leds.get(); }
-    NmSNMPRequest2Edits* labelBinding() const { return m_label.get(); }
+    NmSNMPRequest2Leds* ledBinding() const { return m_leds; }
+    NmSNMPRequest2Edits* labelBinding() const { return m_label; }
+    WindowBindings* bindingOwner() const { return m_bindings; }
 
     // Gives the port LED panels their triangular outlines: odd ports and the
     // upper combo sides point up, even ports and the lower sides down.
@@ -65,7 +67,7 @@ public:
 
 private:
     void showError(const QString& text);
-    void releaseLedBinding();
+    void releaseBindings();
     // A failed read of either binding: the LEDs go dark, and the status
     // panel gets the binding's status line for it, only when the device
     // had answered until now, so a device that stays silent is reported
@@ -75,7 +77,8 @@ private:
 
     QLabel* m_statusPanel = nullptr;
     bool m_deviceSilent = false;
-    std::unique_ptr<NmSNMPRequest2Edits> m_label;
-    std::unique_ptr<NmSNMPRequest2Leds> m_leds;
+    WindowBindings* m_bindings = nullptr; // owns the two bindings below
+    NmSNMPRequest2Edits* m_label = nullptr;
+    NmSNMPRequest2Leds* m_leds = nullptr;
     QFrame* makeLedPanel(const QString& name, const QRect& geometry);
 };

@@ -2,6 +2,7 @@
 
 #include "data/DataSharedOptions.h"
 #include "data/MenuCatalogue.h"
+#include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
@@ -17,7 +18,7 @@
 #include "shell/MainStartup.h"
 #include "shell/RebootAction.h"
 #include "shell/SiblingToolLauncher.h"
-#include "shell/about.h"
+#include "windows/FormRegistry.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -60,6 +61,7 @@ QString menuText(const QString& caption)
 TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
+    m_bindings = new WindowBindings(this);
     buildWindow();
 
     NmSNMPSession::start(QString());
@@ -91,9 +93,7 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
 TMainForm::~TMainForm()
 {
     CloseFrontPanels();
-    for (auto* binding : {m_rmonBinding.get(), m_stpBinding.get(), m_dot1xBinding.get()})
-        if (binding)
-            binding->Request.active = false;
+    releaseBindings();
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -190,15 +190,10 @@ bool TMainForm::isAvailable(const MenuCommand& command) const
     case MenuOpens::Action:
         return command.action != MenuAction::None;
     case MenuOpens::Form:
-        return isFormBuilt(command);
+        // Dedicated forms that are not built yet stay visibly unavailable.
+        return FormRegistry::canOpen(command);
     }
     return false;
-}
-
-bool TMainForm::isFormBuilt(const MenuCommand& command)
-{
-    // Dedicated forms that are not built yet stay visibly unavailable.
-    return QLatin1String(command.formClass) == QLatin1String("TAboutForm");
 }
 
 void TMainForm::dispatch(const MenuCommand& command)
@@ -225,11 +220,11 @@ void TMainForm::dispatch(const MenuCommand& command)
             runAction(command);
             return;
         case MenuOpens::Form:
-            if (!isFormBuilt(command))
+            if (!FormRegistry::canOpen(command))
                 return;
             if (command.hook == MenuMainWindowHook::ReadStpVersionBefore)
                 ReadStpVersion();
-            openForm(command);
+            FormRegistry::open(command, m_launch.DeviceAddress, this);
             return;
         }
     } catch (const NmException& error) {
@@ -259,14 +254,6 @@ void TMainForm::runAction(const MenuCommand& command)
     }
 }
 
-void TMainForm::openForm(const MenuCommand& command)
-{
-    if (QLatin1String(command.formClass) == QLatin1String("TAboutForm")) {
-        TAboutForm about(this);
-        about.exec();
-    }
-}
-
 QAction* TMainForm::actionFor(const MenuCommand& command) const
 {
     return m_actions.value(&command, nullptr);
@@ -284,9 +271,11 @@ void TMainForm::FormCreate()
 {
     m_activatedOnce = false;
     setWindowTitle(m_launch.DeviceAddress);
+    releaseBindings();
+    m_bindings->setReady(false);
     try {
         const auto makeBinding = [this](const NmSNMPVarDescriptor* table, QLabel* target) {
-            auto binding = std::make_unique<NmSNMPRequest2Edits>(this);
+            auto* binding = m_bindings->create<NmSNMPRequest2Edits>();
             binding->Asynchronous = false;
             binding->Request.varList = NmSNMPVarList(table, NmSNMPVarList::ScalarGroup, 0);
             binding->SetStatusPanel(StatusPanel0);
@@ -301,6 +290,13 @@ void TMainForm::FormCreate()
     } catch (const NmException& error) {
         StatusPanel0->setText(error.message());
     }
+    m_bindings->setReady(true);
+}
+
+void TMainForm::releaseBindings()
+{
+    m_rmonBinding = m_stpBinding = m_dot1xBinding = nullptr;
+    m_bindings->release();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -18,6 +18,7 @@ class QMenu;
 class QScrollArea;
 class QStatusBar;
 class TPanelVRX90SForm;
+class WindowBindings;
 struct MenuCommand;
 
 class TMainForm : public QMainWindow {
@@ -74,9 +75,8 @@ private:
     void buildWindow();
     void buildMenu();
     bool isAvailable(const MenuCommand& command) const;
-    static bool isFormBuilt(const MenuCommand& command);
     void runAction(const MenuCommand& command);
-    void openForm(const MenuCommand& command);
+    void releaseBindings();
     void setClientSize(int width, int height);
 
     LaunchSettings m_launch;
@@ -85,9 +85,10 @@ private:
     bool m_activatedOnce = false;
     QMenu* VACM1 = nullptr;
     QHash<const MenuCommand*, QAction*> m_actions;
-    std::unique_ptr<NmSNMPRequest2Edits> m_rmonBinding;
-    std::unique_ptr<NmSNMPRequest2Edits> m_stpBinding;
-    std::unique_ptr<NmSNMPRequest2Edits> m_dot1xBinding;
+    WindowBindings* m_bindings = nullptr; // owns the three bindings below
+    NmSNMPRequest2Edits* m_rmonBinding = nullptr;
+    NmSNMPRequest2Edits* m_stpBinding = nullptr;
+    NmSNMPRequest2Edits* m_dot1xBinding = nullptr;
     QList<TPanelVRX90SForm*> m_frontPanels;
     TPanelVRX90SForm* m_currentPanel = nullptr;
 };

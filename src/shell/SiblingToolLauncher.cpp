@@ -1,5 +1,6 @@
 #include "shell/SiblingToolLauncher.h"
 
+#include "generator/GUICaptionAddress.h"
 #include "platform/HostPath.h"
 
 #include <QDir>
@@ -8,12 +9,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString& captionAddressText()
-{
-    static QString text;
-    return text;
-}
 
 // The platform's command-line convention: a value with a blank or a double
 // quote is enclosed in double quotes; inner quotes (and the backslashes
@@ -129,10 +124,10 @@ bool SiblingToolLauncher::launch(const QString& pageId, const QString& extraArgu
 
 QString SiblingToolLauncher::captionAddress()
 {
-    return captionAddressText();
+    return GUICaptionAddress::text();
 }
 
 void SiblingToolLauncher::setCaptionAddress(const QString& address)
 {
-    captionAddressText() = address;
+    GUICaptionAddress::set(address);
 }

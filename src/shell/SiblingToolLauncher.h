@@ -29,8 +29,8 @@ public:
     // which tool and where it was looked for, for the status line.
     bool launch(const QString& pageId, const QString& extraArguments = QString(), QString* failure = nullptr) const;
 
-    // The device address that Add dialogs put into their captions; written
-    // by each command-line build.
+    // The device address that Add dialogs put into their captions
+    // (GUICaptionAddress); written by each command-line build.
     static QString captionAddress();
     static void setCaptionAddress(const QString& address);
 

@@ -1,6 +1,8 @@
 #include "shell/about.h"
 
+#include "generator/NamedControl.h"
 #include "panel/FrontPanelArtwork.h"
+#include "windows/FormRegistry.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -8,9 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// The About box shows no device data: nothing to read when it opens.
+static const FormRegistrar<TAboutForm> registered({.readsOnOpen = false});
+
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutForm"));
+    NameAfterClass(this);
     setWindowTitle(QStringLiteral("About VRX-9000-S Module"));
 
     Image90S = new QLabel(this);

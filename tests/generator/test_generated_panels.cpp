@@ -251,7 +251,7 @@ TEST_F(GeneratedPanels, FieldKindsFormatsAndAccessFollowTheDescriptors)
     EXPECT_EQ(comboItems(state), (QStringList{"enabled", "disabled"}));
     EXPECT_FALSE(state->isEditable());
     // The address field checks its text as an IPv4 address.
-    const _EditConstraint_s* record = form.Bindings.front()->Constraints->record(grid->Fields[1].edit());
+    const _EditConstraint_s* record = panel->Binding->Constraints->record(grid->Fields[1].edit());
     ASSERT_NE(record, nullptr);
 }
 
@@ -811,9 +811,9 @@ TEST_F(GeneratedPanels, FormReadsOnlyOnceShownAndFreesItsBindingsOnClose)
     // Not shown: no read yet.
     EXPECT_TRUE(panel->MsgPanel->statusText().isEmpty());
     EXPECT_EQ(form->CurrentBinding, nullptr);
-    ASSERT_EQ(form->Bindings.size(), 1u);
+    ASSERT_EQ(form->Bindings().size(), 1u);
     form->close();
-    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_TRUE(form->Bindings().empty());
     EXPECT_EQ(panel->Binding, nullptr);
     EXPECT_EQ(panel->EditsPanel->Binding, nullptr);
     // Buttons of a released panel do nothing.

@@ -12,7 +12,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "platform/GuiDialogs.h"
-#include "shell/SiblingToolLauncher.h"
+#include "generator/GUICaptionAddress.h"
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
@@ -189,7 +189,7 @@ TEST_F(GeneratedWindowsOnSim, ReadOnlyEditorShowsTheValuesWithRefreshAndCloseOnl
     EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Get: Ok!")));
     panel->CtrlBtnPanel->CloseBtn->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.Bindings.empty());
+    EXPECT_TRUE(form.Bindings().empty());
 }
 
 TEST_F(GeneratedWindowsOnSim, ModalWindowReadsOnceShownAndIsClosedByItsCloseButton)
@@ -215,7 +215,7 @@ TEST_F(GeneratedWindowsOnSim, ModalWindowReadsOnceShownAndIsClosedByItsCloseButt
     EXPECT_TRUE(status.startsWith(QStringLiteral("Get: Ok!"))) << status.toStdString();
     EXPECT_EQ(value, QStringLiteral("enabled"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("RMON State: 127.0.0.1"));
-    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_TRUE(form->Bindings().empty());
     delete form;
 }
 
@@ -242,7 +242,7 @@ TEST_F(GeneratedWindowsOnSim, EditorWithOneEditableFieldWritesWithItsSetButton)
     EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
     EXPECT_TRUE(boxes.isEmpty());
     // The binding runs asynchronously again after the set.
-    EXPECT_TRUE(form.Bindings.front()->Asynchronous);
+    EXPECT_TRUE(form.Bindings().front()->Asynchronous);
 }
 
 TEST_F(GeneratedWindowsOnSim, RefusedSetIsReportedInABox)
@@ -362,8 +362,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_EQ(rows(view).size(), 2);
     EXPECT_EQ(rowWithIndex(view, QStringLiteral("7"), 0), nullptr);
     EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("2"));
-    for (int i = 0; i < form.Bindings.front()->Request.varList.count(); ++i)
-        EXPECT_FALSE(form.Bindings.front()->Request.varList.at(i).has(Excluded));
+    for (int i = 0; i < form.Bindings().front()->Request.varList.count(); ++i)
+        EXPECT_FALSE(form.Bindings().front()->Request.varList.at(i).has(Excluded));
 }
 
 TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
@@ -544,7 +544,7 @@ TEST_F(GeneratedWindowsOnSim, ClicksSelectAndDoubleClickEdits)
     EXPECT_FALSE(panel->CtrlBtnPanel->DeleteBtn->isEnabled());
     EXPECT_TRUE(grid->Fields[2].edit()->text().isEmpty());
     EXPECT_EQ(grid->Fields[6].combo()->currentIndex(), -1);
-    EXPECT_TRUE(form.Bindings.front()->Request.varList.at(2).value.isEmpty());
+    EXPECT_TRUE(form.Bindings().front()->Request.varList.at(2).value.isEmpty());
 
     // A double click on the selected row opens the Edit dialog.
     clickRow(view, view->topLevelItem(0));
@@ -592,7 +592,7 @@ TEST_F(GeneratedWindowsOnSim, ClosingDuringAReadStopsItAndFreesTheBinding)
     ASSERT_TRUE(panel->Binding->Busy);
     panel->CtrlBtnPanel->CloseBtn->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Bindings.empty());
+    EXPECT_TRUE(form->Bindings().empty());
     EXPECT_LT(rows(panel->ListViewPanel->ListView).size(), 18);
     delete form;
     pump(200);
@@ -660,10 +660,10 @@ TEST_F(GeneratedWindowsOnSim, AddDialogOnAPageIsCaptionedWithThePageAndTheCaptio
                              QStringLiteral("destroy"));
     form.setWindowTitle(QStringLiteral("VLANs: 127.0.0.1"));
     EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs (Add)"));
-    const QString before = SiblingToolLauncher::captionAddress();
-    SiblingToolLauncher::setCaptionAddress(QStringLiteral("127.0.0.1"));
+    const QString before = GUICaptionAddress::text();
+    GUICaptionAddress::set(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs127.0.0.1 (Add)"));
-    SiblingToolLauncher::setCaptionAddress(before);
+    GUICaptionAddress::set(before);
 }
 
 // ---- what a list shows ----

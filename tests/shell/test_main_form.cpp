@@ -18,6 +18,7 @@
 #include "support/FreePort.h"
 #include "support/QtPrinters.h"
 #include "support/VrxSimFixture.h"
+#include "windows/FormRegistry.h"
 #include "MainWindowFixture.h"
 
 #include <QAction>
@@ -349,7 +350,7 @@ TEST_F(MainFormTest, MenuHoldsEveryCommandAndOnlyFormsNotBuiltYetAreUnavailable)
         QAction* action = form.actionFor(command);
         ASSERT_NE(action, nullptr) << path.toStdString();
         const bool formNotBuilt = command.opens == MenuOpens::Form
-                                  && QLatin1String(command.formClass) != QLatin1String("TAboutForm");
+                                  && !FormRegistry::has(QString::fromLatin1(command.formClass));
         EXPECT_EQ(action->isEnabled(), !formNotBuilt) << path.toStdString();
     }
 }

@@ -351,8 +351,8 @@ TEST_F(MenuDispatchTest, EachOpeningGetsAWindowAndABindingOfItsOwn)
     std::size_t bindings = 0;
     ASSERT_TRUE(openFromMenu(cpu, [&](TConfigForm* window) {
         caption = window->windowTitle();
-        bindings = window->Bindings.size();
-        firstOid = window->Bindings.front()->Request.varList.at(0).oid;
+        bindings = window->Bindings().size();
+        firstOid = window->Bindings().front()->Request.varList.at(0).oid;
     }));
     EXPECT_EQ(caption, expectedCaption(cpu));
     EXPECT_EQ(bindings, 1u);
@@ -513,7 +513,7 @@ TEST_F(MenuDispatchTest, WindowsCarryTheirCatalogueOptions)
         {{"Layer 3", "IP Managment", "IP Control Table"},
          [&](TConfigForm* w) { EXPECT_EQ(GUIGenerator::Tag(listPanel(w)->EditsPanel->Fields[5].ValueControl), 99); }},
         {{"Layer 2", "Port Management", "Port Control Table"},
-         [](TConfigForm* w) { EXPECT_EQ(w->Bindings.front()->Request.timeout, 500); }},
+         [](TConfigForm* w) { EXPECT_EQ(w->Bindings().front()->Request.timeout, 500); }},
         {{"Basic Configuration", "Agent Management", "MIB Capabilities"},
          [](TConfigForm* w) { EXPECT_EQ(w->height(), 450); }},
         {{"Layer 2", "ACL", "Packet Content Mask"},
@@ -521,7 +521,7 @@ TEST_F(MenuDispatchTest, WindowsCarryTheirCatalogueOptions)
              ASSERT_EQ(w->PageControl->count(), 2);
              EXPECT_EQ(w->PageControl->tabText(0), QStringLiteral("Packet Content Mask"));
              EXPECT_EQ(w->PageControl->tabText(1), QStringLiteral("Packet Content Offsets"));
-             for (const auto& binding : w->Bindings)
+             for (const auto& binding : w->Bindings())
                  EXPECT_FALSE(binding->Asynchronous);
              EXPECT_EQ(listPanel(w, 1)->Binding->Request.varList.at(0).flags, 2u);
              EXPECT_EQ(listPanel(w, 0)->Binding->Request.varList.at(0).flags, NmVarFlag::Index);

@@ -1,0 +1,172 @@
+#include "generator/WindowBindings.h"
+
+#include "generator/BoundedWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// A binding still busy when its window goes is freed once it is idle.
+void freeWhenIdle(std::unique_ptr<NmSNMPRequest2Controls> binding)
+{
+    QObject* app = QCoreApplication::instance();
+    if (!app)
+        return; // no event loop any more to finish it: leave it
+    auto* timer = new QTimer(app);
+    NmSNMPRequest2Controls* raw = binding.release();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, raw] {
+        if (raw->Busy)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete raw;
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+WindowBindings::WindowBindings(QWidget* window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("WindowBindings"));
+}
+
+WindowBindings::~WindowBindings()
+{
+    blockSignals(true); // the window is going: nobody is to hear of it
+    release();
+}
+
+void WindowBindings::adoptBinding(std::unique_ptr<NmSNMPRequest2Controls> binding)
+{
+    if (!binding || owns(binding.get())) {
+        (void)binding.release(); // already ours
+        return;
+    }
+    m_bindings.push_back(std::move(binding));
+}
+
+bool WindowBindings::owns(const NmSNMPRequest2Controls* binding) const
+{
+    return std::any_of(m_bindings.begin(), m_bindings.end(),
+                       [binding](const auto& owned) { return owned.get() == binding; });
+}
+
+void WindowBindings::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    emit readyChanged(ready);
+}
+
+NmSNMPRequest2Controls::ResultHandler WindowBindings::readyWhenFinished(NmSNMPRequest2Controls::ResultHandler then)
+{
+    QPointer<WindowBindings> self(this);
+    return [self, then = std::move(then)](NmSNMPRequest2Controls* sender, const NmSNMPError& record) {
+        // With a handler assigned the binding leaves a failed read (a
+        // time-out, an error status) to it: shown where the binding shows
+        // its errors, never dropped.
+        if (record.code != 0 && sender)
+            sender->ShowGetError(record);
+        if (self)
+            self->setReady(true);
+        if (then)
+            then(sender, record);
+    };
+}
+
+bool WindowBindings::anyBusy() const
+{
+    return std::any_of(m_bindings.begin(), m_bindings.end(), [](const auto& binding) { return binding->Busy; });
+}
+
+void WindowBindings::stopAll()
+{
+    for (const auto& binding : m_bindings)
+        binding->Request.active = false;
+}
+
+int WindowBindings::closeWaitMs() const
+{
+    int longest = 0;
+    for (const auto& binding : m_bindings)
+        longest = std::max(longest, BoundedWait::limitMs(binding->Request));
+    return longest;
+}
+
+bool WindowBindings::release()
+{
+    if (m_bindings.empty()) {
+        setReady(true);
+        return true;
+    }
+    // Taken out first: a reply processed while waiting may close the window
+    // and come here again.
+    std::vector<std::unique_ptr<NmSNMPRequest2Controls>> bindings;
+    bindings.swap(m_bindings);
+    for (const auto& binding : bindings)
+        binding->Request.active = false;
+
+    int limit = 0;
+    for (const auto& binding : bindings)
+        limit = std::max(limit, BoundedWait::limitMs(binding->Request));
+    // A reply on its way ends the walk of a stopped request: wait for it.
+    // Busy without a reply on its way means its handler is running further
+    // up the stack, and only returning lets it end.
+    const auto waiting = [&bindings] {
+        return std::any_of(bindings.begin(), bindings.end(), [](const auto& binding) {
+            return binding->Busy && binding->Request.pendingReplyCount() > 0;
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (waiting() && waited.elapsed() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (waiting())
+            QThread::msleep(1);
+    }
+    bool allIdle = true;
+    for (auto& binding : bindings) {
+        if (binding->Busy) {
+            allIdle = false;
+            freeWhenIdle(std::move(binding));
+        } else {
+            binding.reset();
+        }
+    }
+    setReady(true);
+    return allIdle;
+}
+
+QString WindowBindings::statusText() const
+{
+    for (const auto& binding : m_bindings) {
+        QObject* target = binding->StatusTarget.data();
+        if (!target)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(target))
+            return label->text();
+        if (const auto* bar = qobject_cast<const QStatusBar*>(target))
+            return bar->currentMessage();
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(target))
+            return memo->document()->lastBlock().text();
+    }
+    return QString();
+}
+
+WindowBindings* WindowBindings::of(const QWidget* window)
+{
+    return window ? window->findChild<WindowBindings*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}

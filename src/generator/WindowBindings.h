@@ -1,0 +1,85 @@
+#pragma once
+// The owner of a window's bindings: the generated windows, the front panel,
+// the main window and every dedicated form keep their bindings here.
+//
+// It is a child of the window (found again with WindowBindings::of) and
+// holds the window's ready flag: false while the window waits for a read
+// or a write sequence to end, true once the request-finished handler has
+// run or starting a request failed. Closing (release) stops every request,
+// waits while replies are on their way at most (retries + 1) x time-out of
+// the slowest request, and frees each binding once it is idle: at once
+// when it is, otherwise as soon as it becomes so (its reply handler may be
+// running further up the stack).
+#include "mgmtlib/NmSNMPRequest2Controls.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class WindowBindings : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowBindings(QWidget* window);
+    // Releases what is still held.
+    ~WindowBindings() override;
+
+    // A new binding of the given class owned here, with the window as its
+    // owner window.
+    template <class Binding>
+    Binding* create()
+    {
+        return adopt(std::make_unique<Binding>(m_window));
+    }
+    // Takes a binding over; an owned one is not taken twice.
+    template <class Binding>
+    Binding* adopt(std::unique_ptr<Binding> binding)
+    {
+        Binding* raw = binding.get();
+        adoptBinding(std::unique_ptr<NmSNMPRequest2Controls>(binding.release()));
+        return raw;
+    }
+    void adoptBinding(std::unique_ptr<NmSNMPRequest2Controls> binding);
+    bool owns(const NmSNMPRequest2Controls* binding) const;
+    const std::vector<std::unique_ptr<NmSNMPRequest2Controls>>& bindings() const { return m_bindings; }
+
+    // The ready flag.
+    bool ready() const { return m_ready; }
+    void setReady(bool ready);
+    // A request-finished handler (for OnGetResult) that shows a failed
+    // read in the binding's status line (ShowGetError: with the handler
+    // assigned the binding would not), sets the ready flag, then calls the
+    // handler given, if any.
+    NmSNMPRequest2Controls::ResultHandler readyWhenFinished(NmSNMPRequest2Controls::ResultHandler then = {});
+
+    bool anyBusy() const;
+    // Ready, and no binding busy: the window's reads and writes have ended.
+    bool settled() const { return m_ready && !anyBusy(); }
+    // Clears every request's active flag: running walks end at the next reply.
+    void stopAll();
+    // The longest (retries + 1) x time-out among the requests, in ms.
+    int closeWaitMs() const;
+    // Stops every request, waits (bounded) while replies are on their way,
+    // frees the idle bindings and hands the busy ones to a reaper that frees
+    // them once idle. Nothing is held afterwards; the ready flag is set, so
+    // a window may close. True when every binding was idle in time.
+    bool release();
+
+    // The text of the window's status line: that of the first binding with
+    // a status target (a panel's text, a status bar's message, a memo's
+    // last line); empty without one.
+    QString statusText() const;
+
+    // The owner of a window (its direct child), or null.
+    static WindowBindings* of(const QWidget* window);
+
+signals:
+    void readyChanged(bool ready);
+
+private:
+    QWidget* m_window;
+    std::vector<std::unique_ptr<NmSNMPRequest2Controls>> m_bindings;
+    bool m_ready = false;
+};

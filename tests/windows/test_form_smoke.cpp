@@ -1,0 +1,333 @@
+// Every dedicated form the registry holds, opened from its menu item
+// against vrx-sim: it reads with a status beginning "Get: Ok!", shows no
+// message box and closes; against an agent that stops answering, its read
+// ends within (retries + 1) x time-out with the engine's time-out text.
+// Forms that read nothing when they open (the About box) declare so when
+// they register. A form is covered here as soon as it is registered.
+//
+// Until the first dedicated window lands, a stand-in registered under a
+// form class that is not built yet runs the same path: it reads a table
+// the way a table editor does.
+#include "WindowTestSupport.h"
+
+#include "generator/BoundedWait.h"
+#include "generator/WindowBindings.h"
+#include "mgmtlib/NmException.h"
+#include "shell/MainUnit.h"
+#include "shell/MainWindowFixture.h"
+#include "support/QtPrinters.h"
+#include "windows/FormRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace WindowTest;
+
+// ---- the stand-in ----
+
+QDialog* StandInInstance = nullptr; // its global instance reference
+
+class StandInForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit StandInForm(QWidget* owner) : QDialog(owner)
+    {
+        setWindowTitle(QStringLiteral("Stand-in"));
+        auto* layout = new QVBoxLayout(this);
+        auto* list = new QTreeWidget(this);
+        list->setObjectName(QStringLiteral("LV_dot1dStpPortEntry"));
+        auto* statusBar = new QStatusBar(this);
+        statusBar->setObjectName(QStringLiteral("StatusBar1"));
+        auto* panel0 = new QLabel(statusBar);
+        statusBar->addWidget(panel0, 1);
+        layout->addWidget(list);
+        layout->addWidget(statusBar);
+
+        auto* bindings = new WindowBindings(this);
+        const MenuView& view =
+            command({QStringLiteral("Bridge"), QStringLiteral("802.1D"), QStringLiteral("Port Table")}).views[0];
+        NmSNMPRequest2Edits* binding = bindings->create<NmSNMPRequest2Edits>();
+        binding->Request.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
+        binding->BindListView(list);
+        binding->SetStatusPanel(panel0);
+        binding->OnGetResult = bindings->readyWhenFinished();
+        try {
+            binding->Get();
+        } catch (const NmException& error) {
+            bindings->setReady(true);
+            binding->ShowStatus(error.message());
+        }
+    }
+};
+
+// Form classes of the catalogue that nothing has registered yet.
+QStringList unbuiltFormClasses()
+{
+    QStringList classes;
+    for (const MenuCommand& c : MenuCatalogue::commands())
+        if (c.opens == MenuOpens::Form && !FormRegistry::has(QString::fromLatin1(c.formClass))
+            && !classes.contains(QString::fromLatin1(c.formClass)))
+            classes << QString::fromLatin1(c.formClass);
+    return classes;
+}
+
+bool registerStandIn(const QString& formClass)
+{
+    return FormRegistry::add({formClass, [](QWidget* owner) -> QDialog* { return new StandInForm(owner); }, {},
+                              [](QDialog* form) { StandInInstance = form; }});
+}
+
+// The stand-in of the smoke runs: registered once, before any main window.
+void registerSmokeStandIn()
+{
+    static const bool once = [] {
+        const QStringList unbuilt = unbuiltFormClasses();
+        return unbuilt.isEmpty() || registerStandIn(unbuilt.first());
+    }();
+    (void)once;
+}
+
+// Every form command of the catalogue whose class is registered, one per class.
+std::vector<const MenuCommand*> registeredFormCommands()
+{
+    std::vector<const MenuCommand*> out;
+    QStringList seen;
+    for (const MenuCommand& c : MenuCatalogue::commands()) {
+        const QString formClass = QString::fromLatin1(c.formClass);
+        if (c.opens == MenuOpens::Form && FormRegistry::has(formClass) && !seen.contains(formClass)) {
+            seen << formClass;
+            out.push_back(&c);
+        }
+    }
+    return out;
+}
+
+// What one opening from the menu showed.
+struct Visit {
+    bool opened = false;
+    QString objectName;
+    QString caption;
+    bool modal = false;
+    QWidget* owner = nullptr;
+    bool instanceSet = false;  // its global reference pointed at it while open
+    bool hasOwner = false;     // a binding owner
+    bool settled = false;      // its reads ended in time
+    qint64 settledAfterMs = -1;
+    QString status;
+    bool closeRefused = false;
+    QPointer<QDialog> form;    // null once destroyed
+};
+
+// Clicks the command's menu item; once the form is up, waits (bounded by
+// waitMs) until its reads have ended, notes what it shows, and closes it.
+Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
+{
+    Visit visit;
+    const FormRegistration* registration = FormRegistry::find(QString::fromLatin1(c.formClass));
+    QAction* action = mainForm.actionFor(c);
+    if (!registration || !action || !action->isEnabled())
+        return visit;
+
+    // A local timer: it goes with this call even when no form opened.
+    QElapsedTimer clock;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible())
+            return;
+        WindowBindings* owner = WindowBindings::of(form);
+        const bool reading = registration->options.readsOnOpen;
+        if (reading && owner && !owner->settled() && clock.elapsed() < waitMs)
+            return; // look again later; never wait inside a timer
+        timer.stop();
+        visit.opened = true;
+        visit.form = form;
+        visit.objectName = form->objectName();
+        visit.caption = form->windowTitle();
+        visit.modal = form->isModal();
+        visit.owner = form->parentWidget();
+        visit.instanceSet = !registration->setInstance || StandInInstance == form;
+        visit.hasOwner = owner != nullptr;
+        if (owner) {
+            visit.settled = owner->settled();
+            visit.status = owner->statusText();
+        }
+        visit.settledAfterMs = clock.elapsed();
+        form->close();
+        // A form that refuses to close would hold the test for good.
+        QTimer::singleShot(5000, form, [form, &visit] {
+            visit.closeRefused = true;
+            form->hide();
+        });
+    });
+    clock.start();
+    timer.start(10);
+    action->trigger();
+    return visit;
+}
+
+QString expectedCaption(const MenuCommand& c, const QString& ownCaption)
+{
+    return c.keepsOwnCaption ? ownCaption : QString::fromUtf8(c.title) + QStringLiteral(": 127.0.0.1");
+}
+
+class DedicatedFormsSmoke : public MainWindowFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerSmokeStandIn();
+        MainWindowFixture::SetUpTestSuite();
+    }
+    static QStringList parameters()
+    {
+        return {QStringLiteral("/I127.0.0.1"), QStringLiteral("/R") + VrxSimFixture::ReadCommunity,
+                QStringLiteral("/W") + VrxSimFixture::WriteCommunity};
+    }
+};
+
+TEST_F(DedicatedFormsSmoke, EveryRegisteredFormOpensFromItsMenuItemReadsAndCloses)
+{
+    writeCfg(sim->port(), 1);
+    TMainForm mainForm(parameters());
+    const auto forms = registeredFormCommands();
+    ASSERT_FALSE(forms.empty());
+    for (const MenuCommand* c : forms) {
+        const QString path = MenuCatalogue::pathText(*c);
+        SCOPED_TRACE(path.toStdString());
+        forgetBoxes();
+        const FormRegistration* registration = FormRegistry::find(QString::fromLatin1(c->formClass));
+        const Visit visit = visitFromMenu(mainForm, *c, 20000);
+        ASSERT_TRUE(visit.opened);
+        EXPECT_EQ(visit.objectName, QString::fromLatin1(c->formClass));
+        if (!c->keepsOwnCaption) {
+            EXPECT_EQ(visit.caption, expectedCaption(*c, QString()));
+        }
+        EXPECT_TRUE(visit.modal);
+        EXPECT_EQ(visit.owner, &mainForm);
+        EXPECT_TRUE(visit.instanceSet);
+        if (registration->options.readsOnOpen) {
+            EXPECT_TRUE(visit.hasOwner) << "a form that reads keeps its bindings in a WindowBindings";
+            EXPECT_TRUE(visit.settled);
+            EXPECT_TRUE(visit.status.startsWith(QStringLiteral("Get: Ok!"))) << visit.status.toStdString();
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(visit.closeRefused);
+        EXPECT_TRUE(visit.form.isNull()) << "destroyed after closing";
+        if (registration->setInstance) {
+            EXPECT_EQ(StandInInstance, nullptr) << "its global reference is cleared after closing";
+        }
+    }
+}
+
+TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeWithTheTimeOutText)
+{
+    // The main window's own two reads are answered, nothing after them.
+    VrxSimFixture silent({QStringLiteral("--delay-ms"), QStringLiteral("100"), QStringLiteral("--stop-after"),
+                          QStringLiteral("2")});
+    ASSERT_TRUE(silent.start()) << silent.output().toStdString();
+    writeCfg(silent.port(), 1);
+    TMainForm mainForm(parameters());
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    NmSNMPRequest probe; // seeded from the default device, as every binding's request
+    const int bound = BoundedWait::limitMs(probe);
+
+    int reading = 0;
+    for (const MenuCommand* c : registeredFormCommands()) {
+        if (!FormRegistry::find(QString::fromLatin1(c->formClass))->options.readsOnOpen)
+            continue;
+        ++reading;
+        const QString path = MenuCatalogue::pathText(*c);
+        SCOPED_TRACE(path.toStdString());
+        forgetBoxes();
+        const Visit visit = visitFromMenu(mainForm, *c, bound + 3000);
+        ASSERT_TRUE(visit.opened);
+        EXPECT_TRUE(visit.settled);
+        EXPECT_LE(visit.settledAfterMs, bound + 1000);
+        EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(visit.closeRefused);
+        EXPECT_TRUE(visit.form.isNull());
+    }
+    EXPECT_GT(reading, 0);
+}
+
+// The menu enables a form command exactly when the registry holds its class,
+// and opens it by the dedicated-form rule.
+TEST_F(DedicatedFormsSmoke, RegisteringAFormClassEnablesItsMenuItems)
+{
+    const QStringList unbuilt = unbuiltFormClasses();
+    if (unbuilt.isEmpty())
+        GTEST_SKIP() << "every dedicated form of the catalogue is built";
+    const QString formClass = unbuilt.first();
+    const MenuCommand* c = nullptr;
+    for (const MenuCommand& candidate : MenuCatalogue::commands())
+        if (candidate.opens == MenuOpens::Form && QString::fromLatin1(candidate.formClass) == formClass) {
+            c = &candidate;
+            break;
+        }
+    ASSERT_NE(c, nullptr);
+
+    writeCfg(sim->port(), 1);
+    {
+        TMainForm before(parameters());
+        EXPECT_FALSE(before.actionFor(*c)->isEnabled());
+        before.dispatch(*c); // an unavailable command opens nothing
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    ASSERT_TRUE(registerStandIn(formClass));
+    EXPECT_FALSE(registerStandIn(formClass)) << "a class is registered once";
+
+    TMainForm after(parameters());
+    EXPECT_TRUE(after.actionFor(*c)->isEnabled());
+    const Visit visit = visitFromMenu(after, *c, 20000);
+    ASSERT_TRUE(visit.opened);
+    EXPECT_EQ(visit.objectName, formClass);
+    EXPECT_EQ(visit.caption, expectedCaption(*c, QStringLiteral("Stand-in")));
+    EXPECT_TRUE(visit.modal);
+    EXPECT_EQ(visit.owner, &after);
+    EXPECT_TRUE(visit.instanceSet);
+    EXPECT_TRUE(visit.form.isNull());
+    EXPECT_EQ(StandInInstance, nullptr);
+}
+
+// Every unit that registers a form is linked into the program, so its form
+// is in the registry (a static archive would drop units nothing refers to).
+TEST(FormRegistryLinking, EveryRegisteringUnitIsInTheRegistry)
+{
+    const QRegularExpression registrar(QStringLiteral(R"(FormRegistrar<\s*(\w+)\s*>)"));
+    std::set<QString> registered;
+    QDirIterator files(QStringLiteral(VRX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = registrar.globalMatch(text); match.hasNext();) {
+            const QString formClass = match.next().captured(1);
+            if (formClass != QLatin1String("Form")) // the registrar's own template
+                registered.insert(formClass);
+        }
+    }
+    ASSERT_TRUE(registered.count(QStringLiteral("TAboutForm")));
+    for (const QString& formClass : registered)
+        EXPECT_TRUE(FormRegistry::has(formClass)) << formClass.toStdString();
+}
+
+} // namespace
+
+#include "test_form_smoke.moc"
