@@ -73,8 +73,41 @@ TEST_F(SimRules, SpanningTreeTimersMustAgree)
     EXPECT_EQ(set({QStringLiteral("1.3.6.1.2.1.17.2.2.0"), "i", "4096"}).code, 0);
 }
 
+// Safeguard thresholds: the falling one never lies above the rising one,
+// so lowering both works falling first, raising both rising first.
+TEST_F(SimRules, SafeguardFallingThresholdStaysAtOrBelowRising)
+{
+    const QString rising = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.1.0");
+    const QString falling = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.2.0");
+    struct Step {
+        const char* what;
+        QStringList bindings;
+        bool accepted;
+    };
+    // From rising 80 and falling 20.
+    const Step steps[] = {
+        {"falling above rising", {falling, "i", "90"}, false},
+        {"rising below falling, together", {rising, "i", "50", falling, "i", "60"}, false},
+        {"falling up to rising", {falling, "i", "80"}, true},
+        {"rising below it now", {rising, "i", "70"}, false},
+        {"lowering both: falling first", {falling, "i", "30"}, true},
+        {"then rising", {rising, "i", "40"}, true},
+        {"raising both in one request", {rising, "i", "100", falling, "i", "90"}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const ToolResult result = set(step.bindings);
+        EXPECT_EQ(result.code == 0, step.accepted) << result.all().toStdString();
+        if (!step.accepted)
+            EXPECT_TRUE(result.err.contains(QStringLiteral("inconsistentValue"))) << result.all().toStdString();
+    }
+    EXPECT_EQ(get(rising), QStringLiteral("INTEGER: 100"));
+    EXPECT_EQ(get(falling), QStringLiteral("INTEGER: 90"));
+}
+
 // "Delete All Trusted Host": "start" empties the trusted host table, and
-// the state reads "none" again; "none" deletes nothing.
+// the state reads "none" again; "none" deletes nothing. The guest VLAN's
+// delete state works alike on its name and ports.
 TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
 {
     const QString deleteAll = QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.2.0");
@@ -91,6 +124,16 @@ TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
     EXPECT_EQ(get(deleteAll), QStringLiteral("INTEGER: 1"));
     for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1")))
         EXPECT_TRUE(value.startsWith(QStringLiteral("No Such Object"))) << oid.toStdString() << " " << value.toStdString();
+
+    // Guest VLAN: "start" removes it, name and ports, and rests at "none".
+    const QString guestName = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.1.0");
+    const QString guestPorts = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.2.0");
+    const QString guestDelete = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.3.0");
+    ASSERT_EQ(set({guestName, "s", "guests", guestPorts, "x", "0F"}).code, 0);
+    ASSERT_EQ(set({guestDelete, "i", "2"}).code, 0);
+    EXPECT_EQ(get(guestName), QStringLiteral("\"\""));
+    EXPECT_EQ(get(guestPorts), QStringLiteral("Hex-STRING: 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(get(guestDelete), QStringLiteral("INTEGER: 1"));
 
     // Its values are checked as any other object's.
     const ToolResult wrong = set({deleteAll, "i", "9"});

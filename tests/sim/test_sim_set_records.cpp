@@ -138,6 +138,29 @@ TEST_F(SimSetLog, MasksCommunitiesPasswordsAndKeys)
     }
 }
 
+// An SNMPv3 set with privacy is recorded with its values in the clear (as
+// the agent decrypted them); one that fails authentication never arrives.
+TEST(SimSetLogV3, RecordsWhatTheAgentDecrypted)
+{
+    VrxSimFixture sim({QStringLiteral("--user"), QStringLiteral("logger:SHA:authsecret4:AES:privsecret4")});
+    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+    const auto v3set = [&](const char* authPassword) {
+        return runSnmpTool(QStringLiteral("snmpset"),
+                           {QStringLiteral("-v3"), QStringLiteral("-l"), QStringLiteral("authPriv"), QStringLiteral("-u"),
+                            QStringLiteral("logger"), QStringLiteral("-a"), QStringLiteral("SHA"), QStringLiteral("-A"),
+                            QString::fromLatin1(authPassword), QStringLiteral("-x"), QStringLiteral("AES"),
+                            QStringLiteral("-X"), QStringLiteral("privsecret4"), QStringLiteral("-On"), QStringLiteral("-t"),
+                            QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("0"), sim.agent(), SysName,
+                            QStringLiteral("s"), QStringLiteral("private-name")});
+    };
+    EXPECT_NE(v3set("wrongsecret4").code, 0);
+    const ToolResult good = v3set("authsecret4");
+    ASSERT_EQ(good.code, 0) << good.all().toStdString();
+    const QList<SetLog::Entry> log = sim.sets();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].value(SysName), QStringLiteral("private-name"));
+}
+
 TEST(SimSetLogFile, UnwritableFileStopsTheStart)
 {
     const ToolResult result = runSnmpTool(VrxSimFixture::binary(),

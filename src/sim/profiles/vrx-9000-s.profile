@@ -228,6 +228,10 @@ column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 1.3.6.1.4.1.32473.12.1.1.12.0 string ro "QV90S1A2B3C4D"
 # System reset: 3 warm-start, 4 no-reset (what it reads while nothing happens).
 1.3.6.1.4.1.32473.12.1.2.3.0 integer rw 4 enum=3,4
+# Safeguard engine thresholds, percent of CPU load; the falling one is never
+# above the rising one (a device rule).
+1.3.6.1.4.1.32473.12.19.2.1.0 integer rw 80 range=20..100
+1.3.6.1.4.1.32473.12.19.2.2.0 integer rw 20 range=20..100
 # Spanning-tree version: 0 stp, 1 rstp, 2 mstp.
 1.3.6.1.4.1.32473.12.15.1.2.0 integer rw 1 enum=0,1,2
 
