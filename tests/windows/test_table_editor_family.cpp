@@ -1,0 +1,155 @@
+// The table editors beside the static VLAN window, against vrx-sim: what
+// each shows, and what its writes really send (the simulator's set log).
+#include "WindowTestSupport.h"
+
+#include "generator/WindowBindings.h"
+#include "panel/PortUnitFormUnit.h"
+#include "support/QtPrinters.h"
+#include "support/SetLog.h"
+#include "windows/FormRegistry.h"
+#include "windows/StatisticsTableForm.h"
+#include "windows/VLanCurrentTableFormUnit.h"
+#include "windows/VLanGeneralInfoFormUnit.h"
+#include "windows/VLanPortInfomationFormUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+using namespace WindowTest;
+
+class TableEditorFamilyTest : public SessionSuite {
+protected:
+    std::unique_ptr<VrxSimFixture> sim;
+    std::unique_ptr<QDialog> dialog;
+
+    void SetUp() override
+    {
+        SessionSuite::SetUp();
+        sim = std::make_unique<VrxSimFixture>();
+        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+        useSimulator(*sim);
+    }
+    void TearDown() override
+    {
+        if (dialog) {
+            settle();
+            dialog.reset();
+        }
+        SessionSuite::TearDown();
+    }
+    bool settle()
+    {
+        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
+    }
+    // The window as its menu item makes it, after its first read.
+    template <class Form>
+    Form* open(const QStringList& path)
+    {
+        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
+        auto* form = qobject_cast<Form*>(dialog.get());
+        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
+        if (form)
+            EXPECT_TRUE(settle());
+        return form;
+    }
+    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
+    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == first)
+                return list->topLevelItem(i);
+        return nullptr;
+    }
+};
+
+TEST_F(TableEditorFamilyTest, CurrentVlansShowTheSelectedVlansPortsAndClearWithoutASelection)
+{
+    auto* form = open<TVLanCurrentTableForm>({"VLAN", "802.1Q", "802.1Q VLAN ", "Current Table"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "VLAN Current: 127.0.0.1");
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    EXPECT_FALSE(form->VlanNumDeletes->text().isEmpty());
+    EXPECT_FALSE(form->SetBtn->isVisible());
+    ASSERT_GT(form->LV_dot1qVlanCurrentEntry->topLevelItemCount(), 0);
+    EXPECT_EQ(form->ST_Count2->text(), QString::number(form->LV_dot1qVlanCurrentEntry->topLevelItemCount()));
+
+    form->LV_dot1qVlanCurrentEntry->setCurrentItem(form->LV_dot1qVlanCurrentEntry->topLevelItem(0));
+    EXPECT_EQ(form->StaticText1->text(), "1");
+    EXPECT_EQ(form->EgressGrid->CheckedCount(), 18);
+    form->LV_dot1qVlanCurrentEntry->clearSelection();
+    EXPECT_EQ(form->StaticText1->text(), "");
+    EXPECT_EQ(form->EgressGrid->CheckedCount(), 0);
+    EXPECT_EQ(form->UntaggedGrid->CheckedCount(), 0);
+    EXPECT_TRUE(sim->sets().isEmpty());
+}
+
+TEST_F(TableEditorFamilyTest, BasicConfigureWritesTheGvrpStatusAndReadsItBack)
+{
+    auto* form = open<TVLanGeneralInfoForm>({"VLAN", "802.1Q", "802.1Q Bridge", "Basic Configure"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    EXPECT_FALSE(form->MaxVlanId->text().isEmpty());
+    EXPECT_EQ(form->GvrpStatus->currentText(), "disabled");
+
+    form->GvrpStatus->setCurrentText("enabled");
+    form->SetBtn->click();
+    ASSERT_TRUE(settle());
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 1);
+    ASSERT_EQ(sets[0].bindings.size(), 1);
+    EXPECT_EQ(sets[0].value("1.3.6.1.2.1.17.7.1.1.5.0"), "1");
+    EXPECT_EQ(form->GvrpStatus->currentText(), "enabled");
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+}
+
+TEST_F(TableEditorFamilyTest, PortInformationWritesThePortAndSelectsItAgain)
+{
+    auto* form = open<TVLanPortInfomationForm>({"VLAN", "802.1Q", "802.1Q Bridge", "Ports Information"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->LV_dot1qPortVlanEntry->topLevelItemCount(), 18);
+    QTreeWidgetItem* port3 = row(form->LV_dot1qPortVlanEntry, "3");
+    ASSERT_NE(port3, nullptr);
+    form->LV_dot1qPortVlanEntry->setCurrentItem(port3);
+    form->PortVLanID->setText("20");
+    form->CB_IngressFiltering->setCurrentText("true");
+    form->SetBtn->click();
+    ASSERT_TRUE(settle());
+
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_EQ(sets[0].value("1.3.6.1.2.1.17.7.1.4.5.1.1.3"), "20");
+    EXPECT_EQ(sets[0].value("1.3.6.1.2.1.17.7.1.4.5.1.3.3"), "1");
+    // Read-only counters are not written.
+    EXPECT_FALSE(sets[0].value("1.3.6.1.2.1.17.7.1.4.5.1.5.3").has_value());
+    const QList<QTreeWidgetItem*> selected = form->LV_dot1qPortVlanEntry->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0]->text(0), "3");
+    EXPECT_EQ(selected[0]->text(1), "20");
+    EXPECT_EQ(form->PortVLanID->text(), "20");
+}
+
+TEST_F(TableEditorFamilyTest, StatisticsTablesReadAndRefresh)
+{
+    const QStringList base{"Security", "802.1X", "MAC_Based Authentication"};
+    for (const char* item : {"EAP Over Land  Frames Statistic Table", "Diagnostics Information"}) {
+        SCOPED_TRACE(item);
+        auto* form = open<StatisticsTableForm>(base + QStringList{item});
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+        EXPECT_GT(form->ListView1->columnCount(), 12);
+        form->Button1->click();
+        EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+        dialog.reset();
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+} // namespace
