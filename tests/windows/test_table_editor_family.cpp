@@ -7,7 +7,9 @@
 #include "support/QtPrinters.h"
 #include "support/SetLog.h"
 #include "windows/FormRegistry.h"
+#include "windows/NlbFdbForm.h"
 #include "windows/StatisticsTableForm.h"
+#include "windows/UnicastFilterInformationFormUnit.h"
 #include "windows/VLanCurrentTableFormUnit.h"
 #include "windows/VLanGeneralInfoFormUnit.h"
 #include "windows/VLanPortInfomationFormUnit.h"
@@ -134,6 +136,126 @@ TEST_F(TableEditorFamilyTest, PortInformationWritesThePortAndSelectsItAgain)
     EXPECT_EQ(selected[0]->text(0), "3");
     EXPECT_EQ(selected[0]->text(1), "20");
     EXPECT_EQ(form->PortVLanID->text(), "20");
+}
+
+TEST_F(TableEditorFamilyTest, UnicastFilterChecksItsInputBeforeAddingAndDeletesByStatus)
+{
+    auto* form = open<TUnicastFilterInformationForm>({"VLAN", "802.1Q", "Static Filtering ", "Unicast Information"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    EXPECT_EQ(form->SetBtn->text(), "Add");
+    EXPECT_EQ(form->LV_dot1qStaticUnicastEntry->topLevelItemCount(), 1);
+
+    struct Refusal {
+        const char* vid;
+        const char* mac;
+        int portsChecked;
+        const char* message;
+    };
+    for (const Refusal& r : {Refusal{"", "001A2B000001", 1, TUnicastFilterInformationForm::InputVidAndMac},
+                             Refusal{"5", "", 1, TUnicastFilterInformationForm::InputVidAndMac},
+                             Refusal{"5", "001A2B000001", 2, TUnicastFilterInformationForm::OnePortOnly}}) {
+        SCOPED_TRACE(r.message);
+        boxes.clear();
+        form->AllowedGrid->ClearAll();
+        form->ED_UnicastVID->setText(r.vid);
+        form->UnicastAddress->setText(r.mac);
+        for (int i = 0; i < r.portsChecked; ++i)
+            form->AllowedGrid->PortBoxes[i]->setChecked(true);
+        form->SetBtn->click();
+        EXPECT_EQ(boxes, QStringList{r.message});
+    }
+    EXPECT_TRUE(sim->sets().isEmpty());
+
+    // One port: written as a permanent entry.
+    boxes.clear();
+    form->AllowedGrid->ClearAll();
+    form->ED_UnicastVID->setText("5");
+    form->UnicastAddress->setText("001A2B000001");
+    form->AllowedGrid->PortBoxes[3]->setChecked(true);
+    form->SetBtn->click();
+    ASSERT_TRUE(settle());
+    auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 1);
+    const QString instance = QStringLiteral(".5.0.26.43.0.0.1.0");
+    EXPECT_EQ(sets[0].value("1.3.6.1.2.1.17.7.1.3.1.1.4" + instance), "3");
+    ASSERT_NE(sets[0].find("1.3.6.1.2.1.17.7.1.3.1.1.3" + instance), nullptr);
+    EXPECT_EQ(sets[0].find("1.3.6.1.2.1.17.7.1.3.1.1.3" + instance)->octets(), QByteArray::fromHex("1000000000000000"));
+    EXPECT_EQ(form->LV_dot1qStaticUnicastEntry->topLevelItemCount(), 2);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    // Selecting locks the index edits; Delete sends the status alone.
+    QTreeWidgetItem* added = row(form->LV_dot1qStaticUnicastEntry, "5");
+    ASSERT_NE(added, nullptr);
+    form->LV_dot1qStaticUnicastEntry->setCurrentItem(added);
+    EXPECT_TRUE(form->ED_UnicastVID->isReadOnly());
+    EXPECT_TRUE(form->DeleteBtn->isEnabled());
+    EXPECT_FALSE(form->SetBtn->isEnabled());
+    form->DeleteBtn->click();
+    ASSERT_TRUE(settle());
+    sets = sim->sets();
+    ASSERT_EQ(sets.size(), 2);
+    ASSERT_EQ(sets[1].bindings.size(), 1);
+    EXPECT_EQ(sets[1].value("1.3.6.1.2.1.17.7.1.3.1.1.4" + instance), "2");
+    EXPECT_EQ(row(form->LV_dot1qStaticUnicastEntry, "5"), nullptr);
+    EXPECT_FALSE(form->ED_UnicastVID->isReadOnly());
+
+    // Delete with nothing typed warns and sends nothing.
+    boxes.clear();
+    form->LV_dot1qStaticUnicastEntry->clearSelection();
+    form->DeleteBtn->setEnabled(true);
+    form->DeleteBtn->click();
+    EXPECT_EQ(boxes, QStringList{TUnicastFilterInformationForm::SelectEntryToDelete});
+    EXPECT_EQ(sim->sets().size(), 2);
+}
+
+TEST_F(TableEditorFamilyTest, NlbEntriesAreCreatedWithTheirPortsAndDestroyedByStatus)
+{
+    auto* form = open<TNLBUnicastFDBForm>({"Layer 2", "NLB", "Unicast FDB Settings"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    const int rowsBefore = form->LV_NlbFdbEntry->topLevelItemCount();
+
+    form->AddBtn->click();
+    EXPECT_EQ(boxes, QStringList{NlbFdbForm::InputMac});
+    EXPECT_TRUE(sim->sets().isEmpty());
+
+    boxes.clear();
+    form->ED_MACAddress->setText("00AABB000001");
+    form->EgressGrid->PortBoxes[0]->setChecked(true);
+    form->EgressGrid->PortBoxes[1]->setChecked(true);
+    form->AddBtn->click();
+    ASSERT_TRUE(settle());
+    auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 1) << status().toStdString();
+    const QString entry = QStringLiteral("1.3.6.1.4.1.32473.12.77.3.1.1.");
+    const QString instance = QStringLiteral(".0.170.187.0.0.1");
+    EXPECT_EQ(sets[0].value(entry + "3" + instance), "4");
+    ASSERT_NE(sets[0].find(entry + "2" + instance), nullptr);
+    EXPECT_EQ(sets[0].find(entry + "2" + instance)->octets().left(1), QByteArray::fromHex("C0"));
+    EXPECT_EQ(form->LV_NlbFdbEntry->topLevelItemCount(), rowsBefore + 1);
+
+    // Selecting locks the MAC edit; Delete sends the status alone.
+    form->LV_NlbFdbEntry->setCurrentItem(form->LV_NlbFdbEntry->topLevelItem(form->LV_NlbFdbEntry->topLevelItemCount() - 1));
+    EXPECT_FALSE(form->ED_MACAddress->isEnabled());
+    EXPECT_TRUE(form->DeleteBtn->isEnabled());
+    EXPECT_FALSE(form->AddBtn->isEnabled());
+    form->DeleteBtn->click();
+    ASSERT_TRUE(settle());
+    sets = sim->sets();
+    ASSERT_EQ(sets.size(), 2);
+    ASSERT_EQ(sets[1].bindings.size(), 1);
+    EXPECT_EQ(sets[1].value(entry + "3" + instance), "6");
+    EXPECT_EQ(form->LV_NlbFdbEntry->topLevelItemCount(), rowsBefore);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    dialog.reset();
+
+    auto* multicast = open<TNLBMulticastFDBForm>({"Layer 2", "NLB", "Multicast FDB Settings"});
+    ASSERT_NE(multicast, nullptr);
+    multicast->ED_MACAddress->setText("01005E000001");
+    multicast->AddBtn->click();
+    EXPECT_EQ(boxes, QStringList{NlbFdbForm::InputVlanAndMac});
+    EXPECT_EQ(sim->sets().size(), 2);
 }
 
 TEST_F(TableEditorFamilyTest, StatisticsTablesReadAndRefresh)
