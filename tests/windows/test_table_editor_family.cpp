@@ -7,7 +7,10 @@
 #include "support/QtPrinters.h"
 #include "support/SetLog.h"
 #include "windows/FormRegistry.h"
+#include "windows/BOOTCtrlTableFormUnit.h"
+#include "windows/NewBootpCtrlFormUnit.h"
 #include "windows/NlbFdbForm.h"
+#include "panel/FormInputChecks.h"
 #include "windows/StatisticsTableForm.h"
 #include "windows/UnicastFilterInformationFormUnit.h"
 #include "windows/VLanCurrentTableFormUnit.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -256,6 +260,75 @@ TEST_F(TableEditorFamilyTest, NlbEntriesAreCreatedWithTheirPortsAndDestroyedBySt
     multicast->AddBtn->click();
     EXPECT_EQ(boxes, QStringList{NlbFdbForm::InputVlanAndMac});
     EXPECT_EQ(sim->sets().size(), 2);
+}
+
+// Runs the DHCP relay window's Add with the server address typed into its
+// dialog; the dialog is closed when Set leaves it open.
+void addRelayServer(TBOOTCtrlTableForm* form, const QString& server)
+{
+    QTimer::singleShot(0, form, [form, server] {
+        TNewBootpCtrlForm* dialog = form->NewBootpCtrlForm;
+        EXPECT_EQ(dialog->Edit1->text(), "System");
+        EXPECT_FALSE(dialog->Edit1->isEnabled());
+        dialog->Edit2->setText(server);
+        dialog->SetBtn->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    form->AddBtn->click();
+}
+
+TEST_F(TableEditorFamilyTest, DhcpRelayAddsUpToFourServersPerInterface)
+{
+    auto* form = open<TBOOTCtrlTableForm>({"Layer 3", "DHCP Relay", "DHCP Relay Control"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    const QString statusColumn = QStringLiteral("1.3.6.1.4.1.32473.12.42.3.1.1.3.");
+    // "System" as a length-prefixed index, then the server address.
+    const QString system = QStringLiteral("6.83.121.115.116.101.109.");
+
+    addRelayServer(form, "1.2.3");
+    EXPECT_EQ(boxes, (QStringList{FormInputChecks::ValidIpLower, TNewBootpCtrlForm::ValidIpAddress}));
+    EXPECT_TRUE(sim->sets().isEmpty());
+
+    boxes.clear();
+    const int rowsBefore = form->LV_BootpCtrlEntry->topLevelItemCount();
+    int systemRows = 0;
+    for (int i = 0; i < rowsBefore; ++i)
+        systemRows += form->LV_BootpCtrlEntry->topLevelItem(i)->text(0) == "System" ? 1 : 0;
+    for (int server = 1; systemRows < TBOOTCtrlTableForm::ServersPerInterface; ++server, ++systemRows) {
+        const QString address = QStringLiteral("10.0.0.%1").arg(server);
+        addRelayServer(form, address);
+        ASSERT_TRUE(settle());
+        const auto sets = sim->sets();
+        ASSERT_FALSE(sets.isEmpty());
+        EXPECT_EQ(sets.last().value(statusColumn + system + address), "4") << address.toStdString();
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const qsizetype written = sim->sets().size();
+
+    // A fifth server for the interface is refused before anything is sent.
+    addRelayServer(form, "10.0.0.99");
+    EXPECT_EQ(boxes, QStringList{TBOOTCtrlTableForm::FourServersAtMost});
+    EXPECT_EQ(sim->sets().size(), written);
+
+    // Delete destroys the selected entry.
+    QTreeWidgetItem* first = nullptr;
+    for (int i = 0; i < form->LV_BootpCtrlEntry->topLevelItemCount() && !first; ++i)
+        if (form->LV_BootpCtrlEntry->topLevelItem(i)->text(0) == "System")
+            first = form->LV_BootpCtrlEntry->topLevelItem(i);
+    ASSERT_NE(first, nullptr);
+    const QString server = first->text(1);
+    form->LV_BootpCtrlEntry->setCurrentItem(first);
+    form->DeleteBtn->click();
+    ASSERT_TRUE(settle());
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), written + 1);
+    EXPECT_EQ(sets.last().value(statusColumn + system + server), "6");
+    int left = 0;
+    for (int i = 0; i < form->LV_BootpCtrlEntry->topLevelItemCount(); ++i)
+        left += form->LV_BootpCtrlEntry->topLevelItem(i)->text(0) == "System" ? 1 : 0;
+    EXPECT_EQ(left, TBOOTCtrlTableForm::ServersPerInterface - 1);
 }
 
 TEST_F(TableEditorFamilyTest, StatisticsTablesReadAndRefresh)
