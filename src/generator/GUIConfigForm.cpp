@@ -5,6 +5,7 @@
 #include "generator/GUISNMPListViewPanel.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmException.h"
+#include "mgmtlib/NmWidgetWindowMemory.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,8 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent)
     m_layout->setSpacing(0);
     // The panels make the form grow to what they need.
     resize(1, 1);
+    // Opens at the size and column widths the user left it at, over the main window.
+    NmWidgetWindowMemory::Attach(this);
     QCoreApplication::postEvent(this, new QEvent(refreshEventType));
 }
 

@@ -7,6 +7,8 @@
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmPortList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmWidgetListItem.h"
+#include "mgmtlib/NmWidgetListTools.h"
 #include "mgmtlib/NmWidgetOptionList.h"
 
 #include <QAbstractButton>
@@ -158,6 +160,8 @@ void NmSNMPRequest2Edits::BindListView(QTreeWidget* listView, bool disableUntilS
     }
     ListView = listView;
     DisableUntilSelected = disableUntilSelected;
+    // Sorting, finding, Copy and Save as CSV in every list view.
+    NmWidgetListTools::Attach(listView);
 
     m_selectionConnection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
@@ -657,7 +661,10 @@ void NmSNMPRequest2Edits::AddRow()
         else
             texts << item.value;
     }
-    view->addTopLevelItem(new QTreeWidgetItem(texts));
+    auto* row = new NmWidgetListItem(texts);
+    view->addTopLevelItem(row);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        tools->RowAdded(row);
 }
 
 void NmSNMPRequest2Edits::FitColumnsToContents()
@@ -795,6 +802,10 @@ void NmSNMPRequest2Edits::PrepareSet()
 void NmSNMPRequest2Edits::GetDone()
 {
     RestoreListViewUpdates();
+    // The order and the find text the user chose hold for the rows read again.
+    if (ListView)
+        if (NmWidgetListTools* tools = NmWidgetListTools::Of(ListView))
+            tools->RowsRead();
     FitColumnsToContents();
     if (ListView && DisableUntilSelected && Request.varList.kind() == NmSNMPVarList::ListedTable)
         SetControlsEnabled(false);

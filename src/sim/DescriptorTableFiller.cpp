@@ -224,6 +224,17 @@ MibValue valueFor(const Descriptor& descriptor, int position, int row, const Fie
 {
     const std::string label = lowerLabel(descriptor);
     const NmOptionList* options = descriptor.options;
+    // A list of text values (object identifiers such as the USM protocols,
+    // or words): one of its values, so the window shows a name.
+    if (options && options->kind() == NmOptionList::TextValues && options->count() > 0) {
+        const std::string text = options->at(row % options->count()).value.toStdString();
+        if (descriptor.syntax == NmSyntax::ObjectId) {
+            if (const auto oid = MibOid::parse(text))
+                return MibValue::objectId(*oid);
+        } else if (descriptor.syntax == NmSyntax::DisplayString || descriptor.syntax == NmSyntax::OctetString) {
+            return MibValue::octets(text);
+        }
+    }
     switch (descriptor.syntax) {
     case NmSyntax::Boolean:
         return MibValue::integer(1);
@@ -437,7 +448,10 @@ public:
     void fill()
     {
         const int count = DataTableDirectory::descriptorCount(m_source.table);
-        if (m_source.listKind == 0 || m_source.listKind == 1)
+        // A single-instance list is read at the column followed by the row
+        // its window names (a port, a member ID): it is served at the rows
+        // of its table, never at the bare column.
+        if (m_source.listKind == 0)
             fillScalars(count);
         else
             fillTable(count);
@@ -458,8 +472,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_source.listKind == 0)
-                oid.push_back(0);
+            oid.push_back(0);
             if (m_store.find(oid))
                 continue;
             if (m_store.cellAddress(oid)) {
@@ -543,16 +556,20 @@ private:
 
     std::vector<OidVector> generatedRows(int indexCount) const
     {
-        const bool integerIndex = indexCount == 1 && indexForm(m_source.table[0]) == std::string("int")
+        const bool integerFirst = indexCount >= 1 && indexForm(m_source.table[0]) == std::string("int")
                                   && m_source.table[0].syntax != NmSyntax::TimeTicks && !m_source.table[0].options;
-        const bool perPort = integerIndex && (portLike(m_source.table[0]) || m_portWindow);
+        // A port table has a row per port: by a port index alone, or by a
+        // port index and further parts (the medium of a port) in a port window.
+        const bool perPort = integerFirst
+                             && (indexCount == 1 ? portLike(m_source.table[0]) || m_portWindow
+                                                 : portLike(m_source.table[0]) && m_portWindow);
         const int rows = perPort ? DescriptorTableFiller::PortRows : DescriptorTableFiller::OtherRows;
         std::vector<OidVector> instances;
         std::set<OidVector> seen;
         for (int row = 0; row < rows; ++row) {
             OidVector instance;
             for (int i = 0; i < indexCount; ++i) {
-                const OidVector part = indexValue(m_source.table[i], row);
+                const OidVector part = indexValue(m_source.table[i], perPort && i > 0 ? 0 : row);
                 instance.insert(instance.end(), part.begin(), part.end());
             }
             if (indexCount == 0)

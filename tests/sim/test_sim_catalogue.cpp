@@ -59,6 +59,19 @@ TEST_F(CatalogueOnSim, ValuesLookLikeTheSwitch)
     const auto recovery = walk(QStringLiteral("1.3.6.1.4.1.32473.12.76.1.2"));
     ASSERT_EQ(recovery.size(), 1u);
     EXPECT_EQ(recovery[0].second, QStringLiteral("INTEGER: 60"));
+    // "Port Management" > "Port Control Table" and "Port Information Table",
+    // indexed by port and medium: a row per port too.
+    EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.2.2.1.3")).size(), 18u);
+    EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.2.1.1.4")).size(), 18u);
+    // The SNMPv3 user table's protocols are protocol identifiers the window
+    // names ("None", "MD5", "SHA"; "None", "DES"), not any OID.
+    const auto authProtocols = walk(QStringLiteral("1.3.6.1.6.3.15.1.2.2.1.5"));
+    ASSERT_FALSE(authProtocols.empty());
+    for (const auto& [oid, value] : authProtocols)
+        EXPECT_TRUE(value.startsWith(QStringLiteral("OID: .1.3.6.1.6.3.10.1.1.")) || value.startsWith(QStringLiteral("OID: 1.3.6.1.6.3.10.1.1.")))
+            << value.toStdString();
+    for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.6.3.15.1.2.2.1.8")))
+        EXPECT_TRUE(value.contains(QStringLiteral("1.3.6.1.6.3.10.1.2."))) << value.toStdString();
     // "Trusted Host Table": IP addresses.
     for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2")))
         EXPECT_TRUE(value.startsWith(QStringLiteral("IpAddress: 10.90.90."))) << value.toStdString();
