@@ -71,11 +71,12 @@ int main(int argc, char** argv)
             QElapsedTimer clock;
             clock.start();
             tools->SortBy(c, order);
+            const double sorted = msSince(clock);
             settle();
             const double ms = msSince(clock);
             worst = std::max(worst, ms);
-            std::printf("sort %-12s %-10s %8.1f ms\n", qPrintable(captions[c]),
-                        order == Qt::AscendingOrder ? "ascending" : "descending", ms);
+            std::printf("sort %-12s %-10s %8.1f ms (%.1f ms of it before laying out)\n", qPrintable(captions[c]),
+                        order == Qt::AscendingOrder ? "ascending" : "descending", ms, sorted);
         }
     }
     for (const QString& text : {QStringLiteral("host-4"), QStringLiteral("10.0.1."), QStringLiteral("nothing")}) {

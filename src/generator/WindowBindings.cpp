@@ -139,10 +139,16 @@ bool WindowBindings::release()
     }
     bool allIdle = true;
     for (auto& binding : bindings) {
-        if (binding->Busy) {
+        if (binding->Busy)
             allIdle = false;
+        if (binding->Busy && binding->Request.pendingReplyCount() == 0) {
+            // Its handler is running further up the stack: freed once it
+            // has returned.
             freeWhenIdle(std::move(binding));
         } else {
+            // Idle, or still waiting for a reply after the bound: freed now,
+            // so a reply that comes later finds it gone and touches nothing
+            // of the window, whose controls go with it.
             binding.reset();
         }
     }

@@ -7,9 +7,8 @@
 // or a write sequence to end, true once the request-finished handler has
 // run or starting a request failed. Closing (release) stops every request,
 // waits while replies are on their way at most (retries + 1) x time-out of
-// the slowest request, and frees each binding once it is idle: at once
-// when it is, otherwise as soon as it becomes so (its reply handler may be
-// running further up the stack).
+// the slowest request, and frees the bindings (one whose reply handler is
+// running further up the stack once that has returned).
 #include "mgmtlib/NmSNMPRequest2Controls.h"
 
 #include <QObject>
@@ -62,9 +61,11 @@ public:
     // The longest (retries + 1) x time-out among the requests, in ms.
     int closeWaitMs() const;
     // Stops every request, waits (bounded) while replies are on their way,
-    // frees the idle bindings and hands the busy ones to a reaper that frees
-    // them once idle. Nothing is held afterwards; the ready flag is set, so
-    // a window may close. True when every binding was idle in time.
+    // then frees every binding: a reply that comes later is dropped. Only
+    // a binding whose handler is running further up the stack (busy with no
+    // reply on its way) goes to a reaper that frees it once idle. Nothing is
+    // held afterwards; the ready flag is set, so a window may close. True
+    // when every binding was idle in time.
     bool release();
 
     // The text of the window's status line: that of the first binding with

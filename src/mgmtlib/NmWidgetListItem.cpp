@@ -89,6 +89,11 @@ int NmWidgetListItem::Compare(QStringView a, QStringView b)
 
 bool NmWidgetListItem::operator<(const QTreeWidgetItem& other) const
 {
+    if (m_place >= 0 && other.type() == ItemType) {
+        const int otherPlace = static_cast<const NmWidgetListItem&>(other).m_place;
+        if (otherPlace >= 0)
+            return m_place < otherPlace;
+    }
     const QTreeWidget* view = treeWidget();
     const int column = view ? view->sortColumn() : 0;
     return Compare(text(column), other.text(column)) < 0;

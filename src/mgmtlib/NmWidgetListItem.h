@@ -7,9 +7,17 @@
 
 class NmWidgetListItem : public QTreeWidgetItem {
 public:
-    explicit NmWidgetListItem(const QStringList& texts) : QTreeWidgetItem(texts) {}
+    static constexpr int ItemType = QTreeWidgetItem::UserType + 1;
+    explicit NmWidgetListItem(const QStringList& texts) : QTreeWidgetItem(texts, ItemType) {}
 
+    // Two rows that both have a place in a computed order compare by it
+    // (a sort of many rows computes the order once, comparing each text
+    // without copying it); otherwise by the sort column's texts.
     bool operator<(const QTreeWidgetItem& other) const override;
+    void SetPlace(int place) { m_place = place; }
     // Negative, zero or positive as a sorts before, with or after b.
     static int Compare(QStringView a, QStringView b);
+
+private:
+    int m_place = -1;
 };

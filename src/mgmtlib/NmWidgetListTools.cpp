@@ -1,6 +1,7 @@
 #include "mgmtlib/NmWidgetListTools.h"
 
 #include "mgmtlib/NmCsvText.h"
+#include "mgmtlib/NmWidgetListItem.h"
 #include "platform/GuiDialogs.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <vector>
 
 NmWidgetListTools::NmWidgetListTools(QTreeWidget* view) : QObject(view), m_view(view)
 {
@@ -158,7 +160,23 @@ void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     header->setSortIndicatorShown(true);
-    // The items move, they are not made again: selections stay on them.
+    // The order is computed once over the texts, then the items move to
+    // their places; they are not made again, so selections stay on them.
+    const int count = m_view->topLevelItemCount();
+    std::vector<QString> texts(static_cast<std::size_t>(count));
+    std::vector<int> ranked(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        texts[std::size_t(r)] = m_view->topLevelItem(r)->text(column);
+        ranked[std::size_t(r)] = r;
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [&texts](int a, int b) {
+        return NmWidgetListItem::Compare(texts[std::size_t(a)], texts[std::size_t(b)]) < 0;
+    });
+    for (int place = 0; place < count; ++place) {
+        QTreeWidgetItem* item = m_view->topLevelItem(ranked[std::size_t(place)]);
+        if (item->type() == NmWidgetListItem::ItemType)
+            static_cast<NmWidgetListItem*>(item)->SetPlace(place);
+    }
     m_view->sortItems(column, order);
     if (const QList<QTreeWidgetItem*> selected = m_view->selectedItems(); !selected.isEmpty())
         m_view->scrollToItem(selected.first());

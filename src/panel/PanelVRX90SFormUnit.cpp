@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPolygon>
 #include <QRegion>
 #include <QTime>
@@ -111,7 +112,11 @@ void TPanelVRX90SForm::FormCreate()
         // nothing); its failures go to the main window's status panel,
         // never to a box that would come back at every tick.
         NmSNMPRequest2Edits* label = m_label; // the member is cleared first when the bindings go
-        m_label->Request.onError = [this, label](const NmSNMPError& error) { reportReadFailure(*label, error.message); };
+        const QPointer<TPanelVRX90SForm> self(this);
+        m_label->Request.onError = [self, label](const NmSNMPError& error) {
+            if (self)
+                self->reportReadFailure(*label, error.message);
+        };
         m_label->BindControl(0, portspeedled);
         if (m_label->Get())
             noteDeviceAnswered();
@@ -138,11 +143,13 @@ void TPanelVRX90SForm::FormCreate()
         m_leds->Request.varList.setListName(QStringLiteral(" Led Status"));
         // Each poll result: a good one says so in the status panel (the
         // binding does that) and marks the device as answering again.
-        m_leds->OnGetResult = [this](NmSNMPRequest2Controls* sender, const NmSNMPError& result) {
+        m_leds->OnGetResult = [self](NmSNMPRequest2Controls* sender, const NmSNMPError& result) {
+            if (!self)
+                return;
             if (result.code != 0)
-                reportReadFailure(*sender, result.message);
+                self->reportReadFailure(*sender, result.message);
             else
-                noteDeviceAnswered();
+                self->noteDeviceAnswered();
         };
         m_leds->StartPolling(500);
         Timer1->start();

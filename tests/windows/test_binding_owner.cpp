@@ -112,10 +112,12 @@ TEST_F(BindingOwnerOnSilentAgent, ClosingWhileNoReplyComesEndsWithinTheBoundAndF
     EXPECT_LE(closing.elapsed(), bound + 500);
     EXPECT_TRUE(w.owner->bindings().empty());
     EXPECT_TRUE(w.owner->ready());
-    // Idle by the engine's own time-out at the latest, which the status
-    // line shows, then freed.
-    EXPECT_TRUE(pumpUntil([&] { return !*alive; }, bound + 2000));
-    EXPECT_TRUE(w.status->text().contains(BoundedWait::timeoutText())) << w.status->text().toStdString();
+    // Freed at once: the engine's time-out, due meanwhile, reaches nothing
+    // of the window.
+    EXPECT_FALSE(*alive);
+    const QString shown = w.status->text();
+    pumpUntil([] { return false; }, bound);
+    EXPECT_EQ(w.status->text(), shown);
 }
 
 TEST_F(BindingOwnerOnSilentAgent, AWaitForAReadyFlagThatNeverComesEndsWithTheTimeOutText)
