@@ -1,0 +1,167 @@
+#include "windows/TableEditorForm.h"
+
+#include "generator/WindowBindings.h"
+#include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmSNMPVarList.h"
+#include "mgmtlib/NmVarFlagGuard.h"
+#include "platform/GuiDialogs.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this)) {}
+
+TableEditorForm::~TableEditorForm() = default;
+
+bool TableEditorForm::Ready() const
+{
+    return m_bindings->ready();
+}
+
+QStatusBar* TableEditorForm::MakeStatusBar(const char* name)
+{
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QLatin1String(name));
+    bar->setSizeGripEnabled(false);
+    m_statusPanel = new QLabel(bar);
+    m_statusPanel->setObjectName(QStringLiteral("Panel0"));
+    bar->addWidget(m_statusPanel, 1);
+    return bar;
+}
+
+QPushButton* TableEditorForm::MakeButton(const char* name, const QString& caption, std::function<void()> clicked)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [clicked = std::move(clicked)] { clicked(); });
+    return button;
+}
+
+void TableEditorForm::CountRows(QTreeWidget* list, QLabel* counter)
+{
+    const auto show = [list, counter] { counter->setText(QString::number(list->topLevelItemCount())); };
+    QAbstractItemModel* model = list->model();
+    connect(model, &QAbstractItemModel::rowsInserted, counter, show);
+    connect(model, &QAbstractItemModel::rowsRemoved, counter, show);
+    connect(model, &QAbstractItemModel::modelReset, counter, show);
+    show();
+}
+
+NmSNMPRequest2Edits* TableEditorForm::CreateBinding(const NmSNMPVarDescriptor* table, int listKind, int indexCount,
+                                                    QTreeWidget* list)
+{
+    auto* binding = m_bindings->create<NmSNMPRequest2Edits>();
+    binding->Request.varList = NmSNMPVarList(table, listKind, indexCount);
+    if (list) {
+        // The detail area stays usable without a selection: Add creates
+        // the row typed there.
+        binding->BindListView(list, false);
+        binding->OnGetResult = m_bindings->readyWhenFinished();
+    }
+    if (m_statusPanel)
+        binding->SetStatusPanel(m_statusPanel);
+    return binding;
+}
+
+bool TableEditorForm::RefuseWhileBusy(const NmSNMPRequest2Controls& binding, const QString& text)
+{
+    if (m_bindings->ready() && !binding.Busy)
+        return false;
+    NmDialogs::showMessage(this, text);
+    return true;
+}
+
+void TableEditorForm::ShowError(NmSNMPRequest2Controls& binding, const QString& text, bool writing)
+{
+    if (writing)
+        binding.ShowSetFailure(text);
+    else
+        binding.ShowStatus(text);
+}
+
+bool TableEditorForm::StartRead(NmSNMPRequest2Controls& binding)
+{
+    m_bindings->setReady(false);
+    binding.Request.active = true;
+    try {
+        const bool started = binding.Get();
+        // A synchronous read has ended here, and one that did not start has
+        // no finished handler to wait for.
+        if (!binding.Busy)
+            m_bindings->setReady(true);
+        return started;
+    } catch (const std::exception& error) {
+        m_bindings->setReady(true);
+        const auto* library = dynamic_cast<const NmException*>(&error);
+        ShowError(binding, library ? library->message() : QString::fromLocal8Bit(error.what()), false);
+        return false;
+    }
+}
+
+bool TableEditorForm::ReadQuietly(NmSNMPRequest2Controls& binding)
+{
+    binding.Request.active = true;
+    if (binding.Busy)
+        return false;
+    try {
+        return binding.Get();
+    } catch (const std::exception& error) {
+        const auto* library = dynamic_cast<const NmException*>(&error);
+        ShowError(binding, library ? library->message() : QString::fromLocal8Bit(error.what()), false);
+        return false;
+    }
+}
+
+bool TableEditorForm::RunWrites(NmSNMPRequest2Controls& binding, const std::function<bool(NmVarFlagGuard&)>& sequence,
+                                bool readAfter)
+{
+    m_bindings->setReady(false);
+    binding.Request.active = true;
+    const bool asynchronous = binding.Asynchronous;
+    binding.Asynchronous = false;
+    bool written = false;
+    {
+        NmVarFlagGuard flags(binding.Request.varList);
+        try {
+            written = sequence(flags);
+        } catch (const std::exception& error) {
+            const auto* library = dynamic_cast<const NmException*>(&error);
+            ShowError(binding, library ? library->message() : QString::fromLocal8Bit(error.what()), true);
+            written = false;
+        }
+    }
+    binding.Asynchronous = asynchronous;
+    if (!written) {
+        m_bindings->setReady(true);
+        return false;
+    }
+    if (readAfter)
+        StartRead(binding);
+    else
+        m_bindings->setReady(true);
+    return true;
+}
+
+void TableEditorForm::FormClose()
+{
+    m_bindings->release();
+}
+
+void TableEditorForm::done(int result)
+{
+    if (m_closing)
+        return;
+    if (m_refusesCloseWhileBusy && !m_bindings->ready()) {
+        NmDialogs::showMessage(this, QLatin1String(GetDataNotComplete));
+        return;
+    }
+    m_closing = true;
+    FormClose();
+    QDialog::done(result);
+    m_closing = false;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The common ground of the table-editor windows: a modal form that reads a
+// table (or a group of scalars) into a list view through bindings held by
+// its binding owner, shows progress and errors in panel 0 of its status
+// bar, and writes rows back one request at a time, choosing the columns
+// of each request with the flag guard.
+//
+// The window's ready flag (kept by the binding owner) is false while a
+// read or a write sequence is under way; writes and closing are refused
+// then with "Get data not complete" in a plain message box. Each write of
+// a sequence waits for the device's answer, so a refused write ends the
+// sequence before the next one is sent; the flags are put back on every
+// way out, and the table is read again after a sequence that went through.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class NmSNMPRequest2Controls;
+class NmSNMPRequest2Edits;
+class NmVarFlagGuard;
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTreeWidget;
+class WindowBindings;
+struct NmSNMPVarDescriptor;
+
+class TableEditorForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr char GetDataNotComplete[] = "Get data not complete";
+
+    explicit TableEditorForm(QWidget* owner);
+    ~TableEditorForm() override;
+
+    WindowBindings* Bindings() const { return m_bindings; }
+    bool Ready() const;
+    // Panel 0 of the status bar: where the bindings report.
+    QLabel* StatusPanel() const { return m_statusPanel; }
+
+    // Closing goes through here (Close, the title bar's button, Escape):
+    // refused while a request is under way, else FormClose runs first.
+    void done(int result) override;
+
+protected:
+    // The status bar with its one panel, named as the window names it.
+    QStatusBar* MakeStatusBar(const char* name = "StatusBar1");
+    // A named push button that runs the handler when clicked.
+    QPushButton* MakeButton(const char* name, const QString& caption, std::function<void()> clicked);
+    // Keeps the label showing the list's row count in decimal.
+    void CountRows(QTreeWidget* list, QLabel* counter);
+
+    // A binding held by the owner, its variable list built from the table,
+    // reporting to panel 0; when the list is given it is bound, and the
+    // request-finished handler sets the ready flag.
+    NmSNMPRequest2Edits* CreateBinding(const NmSNMPVarDescriptor* table, int listKind, int indexCount,
+                                       QTreeWidget* list = nullptr);
+
+    // Shows "Get data not complete" (or the text given) and answers true
+    // when the window is not ready or the binding is busy.
+    bool RefuseWhileBusy(const NmSNMPRequest2Controls& binding, const QString& text = QLatin1String(GetDataNotComplete));
+    // Clears the ready flag, sets the active flag and starts a read; when
+    // starting raises, the ready flag is set and the error shown.
+    bool StartRead(NmSNMPRequest2Controls& binding);
+    // A read whose errors only reach the status line (synchronous scalar
+    // groups read beside the table); the ready flag is left alone.
+    bool ReadQuietly(NmSNMPRequest2Controls& binding);
+    // One write sequence: the ready flag cleared, the active flag set,
+    // each write waiting for its answer; sequence() writes through the
+    // guard and answers false at the first write that failed. The flags
+    // are restored; on success the table is read again (readAfter) or the
+    // window made ready, on failure the window is made ready and the error
+    // stays shown. True when every write went through.
+    bool RunWrites(NmSNMPRequest2Controls& binding, const std::function<bool(NmVarFlagGuard&)>& sequence,
+                   bool readAfter = true);
+
+    // Windows without a ready flag of their own close at any time: closing
+    // stops their reads and waits for them to end.
+    void SetRefusesCloseWhileBusy(bool refuses) { m_refusesCloseWhileBusy = refuses; }
+
+    // Runs before the window closes: deselect, clear grids, release bindings.
+    virtual void FormClose();
+
+private:
+    void ShowError(NmSNMPRequest2Controls& binding, const QString& text, bool writing);
+
+    WindowBindings* m_bindings = nullptr;
+    QLabel* m_statusPanel = nullptr;
+    bool m_closing = false;
+    bool m_refusesCloseWhileBusy = true;
+};

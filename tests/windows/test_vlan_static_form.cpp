@@ -1,0 +1,310 @@
+// The static VLAN window against vrx-sim: what it shows, and what each of
+// Add, Delete and Set really sends (the simulator's set log), including a
+// write sequence that the device refuses halfway and the refusals while
+// a read is under way.
+#include "WindowTestSupport.h"
+
+#include "mgmtlib/NmSNMPRequest2Controls.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "panel/PortUnitFormUnit.h"
+#include "support/QtPrinters.h"
+#include "support/SetLog.h"
+#include "windows/FormRegistry.h"
+#include "windows/VlanStaticFormUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+using namespace WindowTest;
+
+const QString StaticEntry = QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.");
+
+QString column(int column, int vlan)
+{
+    return StaticEntry + QString::number(column) + QLatin1Char('.') + QString::number(vlan);
+}
+
+class VlanStaticFormTest : public SessionSuite {
+protected:
+    std::unique_ptr<VrxSimFixture> sim;
+    std::unique_ptr<TVlanStaticForm> form;
+
+    void startSim(QStringList arguments = {})
+    {
+        sim = std::make_unique<VrxSimFixture>(arguments);
+        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+        useSimulator(*sim);
+    }
+    // The window as the menu makes it.
+    void open()
+    {
+        QDialog* made = FormRegistry::create(command({"VLAN", "802.1Q", "802.1Q VLAN ", "Static Table"}),
+                                             QStringLiteral("127.0.0.1"), nullptr);
+        ASSERT_NE(made, nullptr) << "TVlanStaticForm is not registered";
+        form.reset(qobject_cast<TVlanStaticForm*>(made));
+        ASSERT_NE(form, nullptr);
+    }
+    bool settle() { return pumpUntil([this] { return form->Bindings()->settled(); }, 10000); }
+    void openSettled()
+    {
+        open();
+        ASSERT_TRUE(settle()) << form->StatusPanel()->text().toStdString();
+    }
+    void TearDown() override
+    {
+        if (form) {
+            settle();
+            form.reset();
+        }
+        SessionSuite::TearDown();
+    }
+
+    QTreeWidgetItem* row(const QString& vlan) const
+    {
+        for (int i = 0; i < form->LV_dot1qVlanStaticEntry->topLevelItemCount(); ++i)
+            if (form->LV_dot1qVlanStaticEntry->topLevelItem(i)->text(0) == vlan)
+                return form->LV_dot1qVlanStaticEntry->topLevelItem(i);
+        return nullptr;
+    }
+    void select(const QString& vlan)
+    {
+        QTreeWidgetItem* item = row(vlan);
+        ASSERT_NE(item, nullptr) << "no row for VLAN " << vlan.toStdString();
+        form->LV_dot1qVlanStaticEntry->setCurrentItem(item);
+        ASSERT_TRUE(item->isSelected());
+    }
+    int checkedBoxes(const TPortUitForm* grid) const
+    {
+        int checked = 0;
+        for (const QCheckBox* box : grid->PortBoxes)
+            checked += box->isChecked() ? 1 : 0;
+        return checked;
+    }
+    // Adds a VLAN through the window and waits for the read that follows.
+    void addVlan(const QString& vlan, const QString& name)
+    {
+        form->ED_VLANID->setText(vlan);
+        form->ED_VLANName->setText(name);
+        form->AddBtn->click();
+        ASSERT_TRUE(settle());
+    }
+};
+
+TEST_F(VlanStaticFormTest, OpensFromItsMenuItemAndShowsTheTable)
+{
+    startSim();
+    openSettled();
+    EXPECT_EQ(form->windowTitle(), "VLAN Static: 127.0.0.1");
+    EXPECT_TRUE(form->StatusPanel()->text().startsWith("Get: Ok!")) << form->StatusPanel()->text().toStdString();
+    ASSERT_NE(row("1"), nullptr);
+    EXPECT_EQ(row("1")->text(1), "default");
+    EXPECT_EQ(form->ST_Count2->text(), QString::number(form->LV_dot1qVlanStaticEntry->topLevelItemCount()));
+    EXPECT_FALSE(form->NextFreeLocalVlanIndex->text().isEmpty());
+    EXPECT_FALSE(form->SetBtn->isEnabled());
+    EXPECT_FALSE(form->DeleteBtn->isEnabled());
+    EXPECT_TRUE(form->AddBtn->isEnabled());
+    EXPECT_EQ(form->Status->count(), 6);
+    EXPECT_EQ(form->Status->itemText(TVlanStaticForm::StatusCreateAndGo), "createAndGo");
+    EXPECT_EQ(form->Status->itemText(TVlanStaticForm::StatusDestroy), "destroy");
+
+    // Selecting the row fills the detail area and swaps the buttons.
+    select("1");
+    EXPECT_EQ(form->ED_VLANID->text(), "1");
+    EXPECT_EQ(form->ED_VLANName->text(), "default");
+    EXPECT_EQ(checkedBoxes(form->EgressGrid), 18);
+    EXPECT_TRUE(form->SetBtn->isEnabled());
+    EXPECT_TRUE(form->DeleteBtn->isEnabled());
+    EXPECT_FALSE(form->AddBtn->isEnabled());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+TEST_F(VlanStaticFormTest, AddSendsOneRequestWithoutForbiddenPortsAndNamesAnUnnamedVlan)
+{
+    struct Case {
+        const char* typedName;
+        const char* writtenName;
+    };
+    for (const Case& c : {Case{"", "VLAN12"}, Case{"Office", "Office"}}) {
+        SCOPED_TRACE(c.writtenName);
+        startSim();
+        openSettled();
+        const int rowsBefore = form->LV_dot1qVlanStaticEntry->topLevelItemCount();
+        form->ED_VLANID->setText("12");
+        form->ED_VLANName->setText(c.typedName);
+        form->EgressGrid->PortBoxes[0]->setChecked(true);
+        form->EgressGrid->PortBoxes[2]->setChecked(true);
+        form->UntaggedGrid->PortBoxes[2]->setChecked(true);
+        form->ForbiddenGrid->PortBoxes[5]->setChecked(true);
+        form->AddBtn->click();
+        ASSERT_TRUE(settle());
+
+        const auto sets = sim->sets();
+        ASSERT_EQ(sets.size(), 1);
+        const SetLog::Entry& add = sets[0];
+        EXPECT_EQ(add.bindings.size(), 4);
+        EXPECT_EQ(add.value(column(1, 12)), QString::fromLatin1(c.writtenName));
+        ASSERT_NE(add.find(column(2, 12)), nullptr);
+        EXPECT_EQ(add.find(column(2, 12))->octets(), QByteArray::fromHex("A000000000000000"));
+        ASSERT_NE(add.find(column(4, 12)), nullptr);
+        EXPECT_EQ(add.find(column(4, 12))->octets(), QByteArray::fromHex("2000000000000000"));
+        EXPECT_EQ(add.value(column(5, 12)), "4");
+        EXPECT_FALSE(add.value(column(3, 12)).has_value());
+
+        // The new VLAN is listed, the detail area is empty again.
+        ASSERT_NE(row("12"), nullptr);
+        EXPECT_EQ(row("12")->text(1), c.writtenName);
+        EXPECT_EQ(form->ED_VLANID->text(), "");
+        EXPECT_EQ(checkedBoxes(form->ForbiddenGrid), 0);
+        EXPECT_EQ(form->ST_Count2->text(), QString::number(rowsBefore + 1));
+        // Every column is writable again.
+        for (int i = 1; i <= TVlanStaticForm::RowStatus; ++i)
+            EXPECT_EQ(form->TableBinding()->Request.varList[i].flags, NmVarFlag::ReadWrite) << i;
+        form.reset();
+    }
+}
+
+TEST_F(VlanStaticFormTest, DeleteSendsTheIndexAndDestroyOnly)
+{
+    startSim();
+    openSettled();
+    addVlan("30", "Lab");
+    select("30");
+    form->DeleteBtn->click();
+    ASSERT_TRUE(settle());
+
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 2);
+    ASSERT_EQ(sets[1].bindings.size(), 1);
+    EXPECT_EQ(sets[1].bindings[0].oid, column(5, 30));
+    EXPECT_EQ(sets[1].bindings[0].value, "6");
+    EXPECT_EQ(row("30"), nullptr);
+    EXPECT_FALSE(form->DeleteBtn->isEnabled());
+    EXPECT_TRUE(form->AddBtn->isEnabled());
+}
+
+TEST_F(VlanStaticFormTest, SetWritesOneColumnPerRequestInOrder)
+{
+    startSim();
+    openSettled();
+    select("1");
+    form->ED_VLANName->setText("core");
+    form->UntaggedGrid->PortBoxes[0]->setChecked(false);
+    form->SetBtn->click();
+    ASSERT_TRUE(settle());
+
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(sets[i].bindings.size(), 1);
+        EXPECT_EQ(sets[i].bindings[0].oid, column(i + 1, 1));
+    }
+    EXPECT_EQ(sets[0].bindings[0].value, "core");
+    EXPECT_EQ(sets[3].bindings[0].octets(), QByteArray::fromHex("7FFFC00000000000"));
+    EXPECT_EQ(sets[4].bindings[0].value, "1");
+    ASSERT_NE(row("1"), nullptr);
+    EXPECT_EQ(row("1")->text(1), "core");
+    EXPECT_FALSE(form->SetBtn->isEnabled());
+}
+
+TEST_F(VlanStaticFormTest, ARefusedThirdWriteEndsTheSequenceAndLeavesTheWindowUsable)
+{
+    startSim({"--fail-set", StaticEntry + "3"});
+    openSettled();
+    select("1");
+    form->ED_VLANName->setText("edge");
+    form->SetBtn->click();
+    ASSERT_TRUE(form->Bindings()->ready());
+
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 3);
+    EXPECT_EQ(sets[2].bindings[0].oid, column(3, 1));
+    const QString status = form->StatusPanel()->text();
+    EXPECT_TRUE(status.startsWith("Set: ")) << status.toStdString();
+    EXPECT_FALSE(status.contains("Ok!")) << status.toStdString();
+    for (int i = 1; i <= TVlanStaticForm::RowStatus; ++i)
+        EXPECT_EQ(form->TableBinding()->Request.varList[i].flags, NmVarFlag::ReadWrite) << i;
+
+    // The first two writes stay on the device; Refresh shows them and the
+    // window closes.
+    boxes.clear();
+    form->RefreshBtn->click();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(row("1"), nullptr);
+    EXPECT_EQ(row("1")->text(1), "edge");
+    form->show();
+    form->btnClose->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(boxes.contains(TableEditorForm::GetDataNotComplete));
+}
+
+TEST_F(VlanStaticFormTest, WritesAndClosingWaitForTheFirstRead)
+{
+    startSim({"--delay-ms", "300"});
+    open();
+    form->show();
+    ASSERT_FALSE(form->Bindings()->ready());
+
+    // No row yet: Set does nothing at all.
+    form->SetBtn->setEnabled(true);
+    form->SetBtn->click();
+    EXPECT_TRUE(boxes.isEmpty());
+
+    form->ED_VLANID->setText("40");
+    for (QPushButton* button : {form->AddBtn, form->DeleteBtn}) {
+        button->setEnabled(true);
+        button->click();
+    }
+    form->btnClose->click();
+    EXPECT_EQ(boxes, QStringList(3, TableEditorForm::GetDataNotComplete));
+    EXPECT_TRUE(form->isVisible());
+
+    ASSERT_TRUE(settle());
+    form->btnClose->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(sim->sets().isEmpty());
+}
+
+TEST_F(VlanStaticFormTest, StopEndsTheReadAndTheWindowCanClose)
+{
+    startSim({"--delay-ms", "300"});
+    open();
+    form->show();
+    form->btnStop->click();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(form->StatusPanel()->text().contains(NmSNMPRequest2Controls::StopText))
+        << form->StatusPanel()->text().toStdString();
+    form->btnClose->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(VlanStaticFormTest, ClearingTheDetailUnchecksEverySlotOfEveryGrid)
+{
+    startSim();
+    openSettled();
+    select("1");
+    // Slots past the 18 ports shown are bound as well.
+    for (TPortUitForm* grid : {form->EgressGrid, form->ForbiddenGrid, form->UntaggedGrid}) {
+        ASSERT_EQ(grid->PortBoxes.size(), TPortUitForm::PortsPerUnit);
+        grid->PortBoxes[40]->setChecked(true);
+        grid->PortBoxes[63]->setChecked(true);
+    }
+    form->LV_dot1qVlanStaticEntry->clearSelection();
+    for (TPortUitForm* grid : {form->EgressGrid, form->ForbiddenGrid, form->UntaggedGrid})
+        EXPECT_EQ(checkedBoxes(grid), 0);
+    EXPECT_EQ(form->ED_VLANID->text(), "");
+    EXPECT_EQ(form->ED_VLANName->text(), "");
+    EXPECT_EQ(form->Status->currentIndex(), -1);
+    EXPECT_FALSE(form->SetBtn->isEnabled());
+    EXPECT_TRUE(form->AddBtn->isEnabled());
+}
+
+} // namespace
