@@ -357,7 +357,7 @@ bool addToLibrary(netsnmp_pdu* pdu, const SnmpVarBind& binding)
 
 struct Transport;
 
-enum class Command { Get, GetNext, Set, Probe };
+enum class Command { Get, GetNext, GetBulk, Set, Probe };
 
 // One request, from send to delivery. Its address is Net-SNMP's callback
 // data. On a report the library writes through that pointer as if it
@@ -736,6 +736,8 @@ int SnmpSession::Private::sendNow(Request* request)
     int type = SNMP_MSG_GET;
     if (request->command == Command::GetNext)
         type = SNMP_MSG_GETNEXT;
+    else if (request->command == Command::GetBulk)
+        type = SNMP_MSG_GETBULK;
     else if (request->command == Command::Set)
         type = SNMP_MSG_SET;
     netsnmp_pdu* pdu = snmp_pdu_create(type);
@@ -743,6 +745,10 @@ int SnmpSession::Private::sendNow(Request* request)
         return SnmpStatus::ResourceUnavailable;
     pdu->version = transport->version;
     const SnmpPdu& source = request->pdu;
+    if (request->command == Command::GetBulk) {
+        pdu->non_repeaters = std::max<long>(0, source.nonRepeaters);
+        pdu->max_repetitions = std::max<long>(0, source.maxRepetitions);
+    }
     if (transport->version == SNMP_VERSION_3) {
         pdu->securityModel = SNMP_SEC_MODEL_USM;
         if (request->command == Command::Probe) {
@@ -1084,6 +1090,11 @@ int SnmpSession::getNext(const SnmpTarget& target, SnmpPdu& pdu)
     return d->runSync(Command::GetNext, target, pdu);
 }
 
+int SnmpSession::getBulk(const SnmpTarget& target, SnmpPdu& pdu)
+{
+    return d->runSync(Command::GetBulk, target, pdu);
+}
+
 int SnmpSession::set(const SnmpTarget& target, SnmpPdu& pdu)
 {
     return d->runSync(Command::Set, target, pdu);
@@ -1119,6 +1130,15 @@ int SnmpSession::getNextAsync(const SnmpTarget& target, const SnmpPdu& pdu, Call
 {
     Request* request = nullptr;
     const int status = d->send(Command::GetNext, target, pdu, std::move(callback), false, &request);
+    if (status == SnmpStatus::Success)
+        ++d->outstandingAsync;
+    return status;
+}
+
+int SnmpSession::getBulkAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback)
+{
+    Request* request = nullptr;
+    const int status = d->send(Command::GetBulk, target, pdu, std::move(callback), false, &request);
     if (status == SnmpStatus::Success)
         ++d->outstandingAsync;
     return status;
