@@ -11,6 +11,7 @@ const NmOptionPair rowStatusPairs[] = {{1, "active"}, {2, "notInService"}, {3, "
 const NmOptionPair rowStatusCreateDestroyPairs[] = {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
 const NmOptionPair storageTypePairs[] = {{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}, {0, nullptr}};
 const NmOptionPair otherStartPairs[] = {{1, "other"}, {2, "start"}, {0, nullptr}};
+const NmOptionPair noneStartPairs[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
 const NmOptionPair serverProtocolPairs[] = {{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "RADIUS"}, {5, "none"}, {6, "other"}, {0, nullptr}};
 const NmOptionPair disabledEnabledPairs[] = {{1, "disabled"}, {2, "enabled"}, {0, nullptr}};
 const NmOptionPair otherDisabledEnabledPairs[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}, {0, nullptr}};
@@ -24,6 +25,7 @@ const NmOptionPair backendAuthStatePairs[] = {{1, "request"}, {2, "response"}, {
 const NmOptionPair sessionTerminateCausePairs[] = {{1, "supplicantLogoff"}, {2, "portFailure"}, {3, "supplicantRestart"}, {4, "reauthFailed"}, {5, "authControlForceUnauth"}, {6, "portReInit"}, {7, "portAdminDisabled"}, {999, "notTerminatedYet"}, {0, nullptr}};
 const NmOptionPair lldpManAddrIfSubtypePairs[] = {{1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {0, nullptr}};
 const NmOptionPair attackTrapModePairs[] = {{1, "none"}, {2, "attackDetected"}, {3, "attackCleared"}, {4, "both"}, {0, nullptr}};
+const NmOptionPair groupPriorityPairs[] = {{-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}};
 
 } // namespace
 
@@ -35,6 +37,7 @@ const NmOptionList rowStatus(rowStatusPairs);
 const NmOptionList rowStatusCreateDestroy(rowStatusCreateDestroyPairs);
 const NmOptionList storageType(storageTypePairs);
 const NmOptionList otherStart(otherStartPairs);
+const NmOptionList noneStart(noneStartPairs);
 const NmOptionList serverProtocol(serverProtocolPairs);
 const NmOptionList disabledEnabled(disabledEnabledPairs);
 const NmOptionList otherDisabledEnabled(otherDisabledEnabledPairs);
@@ -48,5 +51,6 @@ const NmOptionList backendAuthState(backendAuthStatePairs);
 const NmOptionList sessionTerminateCause(sessionTerminateCausePairs);
 const NmOptionList lldpManAddrIfSubtype(lldpManAddrIfSubtypePairs);
 const NmOptionList attackTrapMode(attackTrapModePairs);
+const NmOptionList groupPriority(groupPriorityPairs);
 
 } // namespace DataSharedOptions

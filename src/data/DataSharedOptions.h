@@ -20,6 +20,8 @@ extern const NmOptionList rowStatusCreateDestroy;
 extern const NmOptionList storageType;
 // start(2) of one-shot actions: 1 "other", 2 "start"
 extern const NmOptionList otherStart;
+// one-shot actions that name their resting value "none": 1 "none", 2 "start"
+extern const NmOptionList noneStart;
 // authentication server protocols: 1 "tacacs", 2 "xtacacs", 3 "tacacs-plus", 4 "RADIUS", 5 "none", 6 "other"
 extern const NmOptionList serverProtocol;
 // 1 "disabled", 2 "enabled"
@@ -46,5 +48,7 @@ extern const NmOptionList sessionTerminateCause;
 extern const NmOptionList lldpManAddrIfSubtype;
 // when an attack is notified: 1 "none", 2 "attackDetected", 3 "attackCleared", 4 "both"
 extern const NmOptionList attackTrapMode;
+// protocol VLAN group priority, -1 for none: -1 "-", 0 "0" ... 7 "7"
+extern const NmOptionList groupPriority;
 
 } // namespace DataSharedOptions

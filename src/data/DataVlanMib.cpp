@@ -8,7 +8,6 @@ namespace DataVlanMib {
 namespace {
 
 const NmOptionPair protocolVlanGroupTableOption0Pairs[] = {{1, "ethernet"}, {2, "rfc1042"}, {0, nullptr}};
-const NmOptionPair protocolVlanProtocolPortGroupPriorityOption2Pairs[] = {{-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}};
 const NmOptionPair macBasedVlanOption2Pairs[] = {{1, "static"}, {2, "mac-based-access-control"}, {3, "ieee8021x"}, {4, "wac"}, {5, "jwac"}, {6, "multiple-authentication"}, {0, nullptr}};
 const NmOptionPair qinqPortTableOption1Pairs[] = {{1, "nni"}, {2, "uni"}, {0, nullptr}};
 const NmOptionPair qinqVlanTranslationCvidTableOption2Pairs[] = {{1, "add"}, {2, "replace"}, {0, nullptr}};
@@ -17,7 +16,6 @@ const NmOptionPair vlanMultiplyManagementOption4Pairs[] = {{1, "other"}, {2, "cr
 
 // Built at load time in this order and destroyed at exit in reverse order.
 const NmOptionList protocolVlanGroupTableOption0(protocolVlanGroupTableOption0Pairs);
-const NmOptionList protocolVlanProtocolPortGroupPriorityOption2(protocolVlanProtocolPortGroupPriorityOption2Pairs);
 const NmOptionList macBasedVlanOption2(macBasedVlanOption2Pairs);
 const NmOptionList qinqPortTableOption1(qinqPortTableOption1Pairs);
 const NmOptionList qinqVlanTranslationCvidTableOption2(qinqVlanTranslationCvidTableOption2Pairs);
@@ -39,7 +37,7 @@ const NmSNMPVarDescriptor protocolVlanGroupTable[] = {
 const NmSNMPVarDescriptor protocolVlanProtocolPortGroupPriority[] = {
     {" ", "Base Port", NmSyntax::Integer, NmVarFlag::Index},
     {" ", "Group ID", NmSyntax::Integer, NmVarFlag::Index},
-    {"1.3.6.1.4.1.32473.12.16.1.2.1.1", "Group Priority", NmSyntax::Integer, NmVarFlag::ReadWrite, &protocolVlanProtocolPortGroupPriorityOption2},
+    {"1.3.6.1.4.1.32473.12.16.1.2.1.1", "Group Priority", NmSyntax::Integer, NmVarFlag::ReadWrite, &DataSharedOptions::groupPriority},
     {},
 };
 

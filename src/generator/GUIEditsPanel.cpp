@@ -565,9 +565,9 @@ void TEditsPanel::SetChecked()
             binding->PrepareSet();
             binding->Set(false, false, QString());
         } catch (const NmException& e) {
-            binding->ShowStatus(e.message());
+            binding->ShowSetFailure(e.message());
         } catch (const std::exception& e) {
-            binding->ShowStatus(QString::fromUtf8(e.what()));
+            binding->ShowSetFailure(QString::fromUtf8(e.what()));
         }
     }
 

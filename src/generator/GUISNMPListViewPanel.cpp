@@ -350,9 +350,9 @@ void TSNMPListViewPanel::DeleteSelected()
         list.at(DeleteStatusIndex).value = DeleteStatusName;
         binding->Set(false, false, QString());
     } catch (const NmException& e) {
-        binding->ShowStatus(e.message());
+        binding->ShowSetFailure(e.message());
     } catch (const std::exception& e) {
-        binding->ShowStatus(QString::fromUtf8(e.what()));
+        binding->ShowSetFailure(QString::fromUtf8(e.what()));
     }
     if (!Binding)
         return;

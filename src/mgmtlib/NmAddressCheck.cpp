@@ -109,3 +109,36 @@ bool NmAddressCheck::isUnicastMacAddress(const QString& text)
         return false;
     return !isOddDigit(text[1]);
 }
+
+NmAddressCheck::DottedQuadFault NmAddressCheck::dottedQuadFault(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 15)
+        return DottedQuadFault::EmptyOrTooLong;
+    for (const QChar c : text)
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return DottedQuadFault::NotDigitsAndDots;
+    if (text.count(QLatin1Char('.')) != 3)
+        return DottedQuadFault::DotCount;
+    if (text.front() == QLatin1Char('.'))
+        return DottedQuadFault::LeadingDot;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('.') && (i + 1 == text.size() || text[i + 1] == QLatin1Char('.')))
+            return DottedQuadFault::DotWithoutDigit;
+    for (const QStringView octet : QStringView(text).split(QLatin1Char('.'))) {
+        if (octet.size() > 3 || octet.toInt() > 255)
+            return DottedQuadFault::BadOctet;
+        if (octet.toInt() == 0 && octet.contains(u"00"))
+            return DottedQuadFault::BadOctet;
+    }
+    return DottedQuadFault::None;
+}
+
+bool NmAddressCheck::isMacDigits(const QString& text)
+{
+    if (text.size() != 12)
+        return false;
+    for (const QChar c : text)
+        if (!NmHexText::isHexDigit(c))
+            return false;
+    return true;
+}

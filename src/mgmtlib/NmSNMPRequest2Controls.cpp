@@ -331,6 +331,12 @@ void NmSNMPRequest2Controls::ReportSetError(const NmSNMPError& result)
     ShowSetResult(result);
 }
 
+void NmSNMPRequest2Controls::ShowSetFailure(const QString& text)
+{
+    LastOperation = 1;
+    ShowRowFailure(text);
+}
+
 void NmSNMPRequest2Controls::ShowRowFailure(const QString& message)
 {
     if (StatusTarget)

@@ -73,6 +73,10 @@ public:
     bool Set(bool refresh, bool prepare, const QString& selection = QString());
     // Shows the result of a failed synchronous set as ShowSetResult does.
     void ReportSetError(const NmSNMPError& result);
+    // A write that failed before or while it went out (an exception of the
+    // transfers or of the request): on the status line with the set
+    // template ("Set: ..."), else in a box.
+    void ShowSetFailure(const QString& text);
 
     // Processes window messages while Busy, at most timeoutMs; true when
     // the binding is idle, and may be deleted. Windows clear Request.active

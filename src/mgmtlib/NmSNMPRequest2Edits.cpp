@@ -150,8 +150,11 @@ void NmSNMPRequest2Edits::BindListView(QTreeWidget* listView, bool disableUntilS
     listView->setSortingEnabled(false);
     if (listView->styleSheet().isEmpty()) {
         // Grid lines: item views draw none of their own.
+        // A style sheet that styles items must say how a selected one
+        // looks too, or the selected row is drawn without its text.
         listView->setStyleSheet(QStringLiteral(
-            "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"));
+            "QTreeView::item { border-right: 1px solid palette(midlight); border-bottom: 1px solid palette(midlight); }"
+            "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     }
     ListView = listView;
     DisableUntilSelected = disableUntilSelected;
@@ -647,6 +650,24 @@ void NmSNMPRequest2Edits::AddRow()
     view->addTopLevelItem(new QTreeWidgetItem(texts));
 }
 
+void NmSNMPRequest2Edits::FitColumnsToContents()
+{
+    QTreeWidget* view = ListView.data();
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    const int cap = std::max(ColumnCapMinimum, view->viewport()->width() * 2 / 3);
+    for (int c = 0; c < view->columnCount(); ++c) {
+        const int current = view->columnWidth(c);
+        // Zero-width columns are hidden on purpose.
+        if (current == 0 || header->isSectionHidden(c))
+            continue;
+        const int wanted = std::min(cap, std::max(static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(c), header->sectionSizeHint(c)));
+        if (wanted > current)
+            view->setColumnWidth(c, wanted);
+    }
+}
+
 void NmSNMPRequest2Edits::SelectedRowToValues()
 {
     QTreeWidget* view = ListView.data();
@@ -764,6 +785,7 @@ void NmSNMPRequest2Edits::PrepareSet()
 void NmSNMPRequest2Edits::GetDone()
 {
     RestoreListViewUpdates();
+    FitColumnsToContents();
     if (ListView && DisableUntilSelected && Request.varList.kind() == NmSNMPVarList::ListedTable)
         SetControlsEnabled(false);
     if (OnGetDone)

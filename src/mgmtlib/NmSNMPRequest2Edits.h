@@ -108,6 +108,12 @@ public:
     void BuildColumns();
     void AddRow();
     void SelectedRowToValues();
+    // Widens every shown column to its captions and texts, never narrower
+    // than it is, and to at most two thirds of the list (at least
+    // ColumnCapMinimum): run at the end of each read, so addresses and
+    // names are not cut; the user may still resize any column.
+    void FitColumnsToContents();
+    static constexpr int ColumnCapMinimum = 160;
     // Descriptor positions in column order, as the rows of the list view were made.
     const std::vector<int>& ColumnDescriptors() const { return m_columns; }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPolygon>
 #include <QRegion>
+#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -86,14 +87,31 @@ void TPanelVRX90SForm::showError(const QString& text)
         m_statusPanel->setText(text);
 }
 
+void TPanelVRX90SForm::reportReadFailure(NmSNMPRequest2Controls& binding, const QString& message)
+{
+    if (m_leds)
+        m_leds->ResetLeds();
+    if (m_deviceSilent)
+        return;
+    m_deviceSilent = true;
+    binding.LastOperation = 0;
+    showError(binding.StatusLine(message, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+}
+
 void TPanelVRX90SForm::FormCreate()
 {
     try {
         m_label = std::make_unique<NmSNMPRequest2Edits>(this);
         m_label->Asynchronous = false;
         useLedVariable(m_label->Request.varList);
+        m_label->Request.varList.setListName(QStringLiteral(" Led Status"));
+        // The label has no status target of its own (its good reads say
+        // nothing); its failures go to the main window's status panel,
+        // never to a box that would come back at every tick.
+        m_label->Request.onError = [this](const NmSNMPError& error) { reportReadFailure(*m_label, error.message); };
         m_label->BindControl(0, portspeedled);
-        m_label->Get();
+        if (m_label->Get())
+            noteDeviceAnswered();
 
         m_leds = std::make_unique<NmSNMPRequest2Leds>(this);
         m_leds->Asynchronous = true;
@@ -115,6 +133,14 @@ void TPanelVRX90SForm::FormCreate()
         if (m_statusPanel)
             m_leds->SetStatusPanel(m_statusPanel);
         m_leds->Request.varList.setListName(QStringLiteral(" Led Status"));
+        // Each poll result: a good one says so in the status panel (the
+        // binding does that) and marks the device as answering again.
+        m_leds->OnGetResult = [this](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+            if (result.code != 0)
+                reportReadFailure(*m_leds, result.message);
+            else
+                noteDeviceAnswered();
+        };
         m_leds->StartPolling(500);
         Timer1->start();
     } catch (const NmException& error) {
@@ -127,7 +153,13 @@ void TPanelVRX90SForm::Timer1Timer()
     try {
         if (!m_label)
             return;
-        m_label->Get();
+        // While the device does not answer, the blocking read would freeze
+        // the window for the whole time-out at every tick; the LED poll
+        // reads the same variable without blocking and notes the first answer.
+        if (m_deviceSilent)
+            return;
+        if (m_label->Get())
+            noteDeviceAnswered();
         ApplyPortPictures(portspeedled->text());
     } catch (const NmException& error) {
         HideAllPortPictures();

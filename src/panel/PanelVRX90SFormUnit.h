@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class NmSNMPRequest2Controls;
 class NmSNMPRequest2Edits;
 class NmSNMPRequest2Leds;
 class QFrame;
@@ -59,11 +60,21 @@ public:
     std::array<QLabel*, 21> PortOrange{};      // 1..20: Port{n}Orange, TPortOrange17..20
     QTimer* Timer1 = nullptr;
 
+    // True from a read the device did not answer until its next answer.
+    bool deviceSilent() const { return m_deviceSilent; }
+
 private:
     void showError(const QString& text);
     void releaseLedBinding();
+    // A failed read of either binding: the LEDs go dark, and the status
+    // panel gets the binding's status line for it, only when the device
+    // had answered until now, so a device that stays silent is reported
+    // once rather than at every poll.
+    void reportReadFailure(NmSNMPRequest2Controls& binding, const QString& message);
+    void noteDeviceAnswered() { m_deviceSilent = false; }
 
     QLabel* m_statusPanel = nullptr;
+    bool m_deviceSilent = false;
     std::unique_ptr<NmSNMPRequest2Edits> m_label;
     std::unique_ptr<NmSNMPRequest2Leds> m_leds;
     QFrame* makeLedPanel(const QString& name, const QRect& geometry);

@@ -2,6 +2,7 @@
 
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPSecurity.h"
 #include "mgmtlib/NmIni.h"
 #include "platform/HostPath.h"
 #include "platform/HostRegistry.h"
@@ -75,18 +76,38 @@ int MainStartup::toInteger(const QString& text)
     return int(negative ? -value : value);
 }
 
-void MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& launch, NmDefaultDevice& device)
+std::uint8_t MainStartup::toVersion(const QString& text, const QString& source)
+{
+    const int version = toInteger(text);
+    if (version != NmSNMPSecurity::V1 && version != NmSNMPSecurity::V2c && version != NmSNMPSecurity::V3)
+        throw NmException(QStringLiteral("%1: the SNMP version must be 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3).").arg(source));
+    return std::uint8_t(version);
+}
+
+std::uint16_t MainStartup::toPort(const QString& text, const QString& source)
+{
+    const int port = toInteger(text);
+    if (port < 1 || port > 65535)
+        throw NmException(QStringLiteral("%1: the agent port must be a number from 1 to 65535.").arg(source));
+    return std::uint16_t(port);
+}
+
+bool MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& launch, NmDefaultDevice& device)
 {
     if (!QFileInfo(HostPath::toLocal(path)).isFile())
-        return;
+        return false;
     const NmIni ini(path);
     const auto read = [&](const char* key) { return ini.read(ProgramSection, QLatin1String(key)); };
+    const auto source = [&path](const char* key, const QString& value) {
+        return QStringLiteral("%1=%2 in %3").arg(QLatin1String(key), value, path);
+    };
 
-    device.device.port = std::uint16_t(toInteger(read("AgentPort")));
+    const QString port = read("AgentPort");
+    device.device.port = toPort(port, source("AgentPort", port));
     launch.AgentPortText = QString::number(device.device.port);
 
     launch.VersionText = read("Version");
-    device.security.version = std::uint8_t(toInteger(launch.VersionText));
+    device.security.version = toVersion(launch.VersionText, source("Version", launch.VersionText));
 
     // BulkWalk=0 walks tables with get-next, for an agent that mishandles GETBULK.
     device.bulkWalk = read("BulkWalk").trimmed() != QLatin1String("0");
@@ -123,11 +144,84 @@ void MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& la
     const QString privPassword = read("PrivPassword");
     if (!privPassword.isEmpty())
         device.security.privPassword = launch.PrivPasswordText = privPassword;
+    return true;
 }
 
-void MainStartup::applyParameters(const QStringList& parameters, const QString& configurationFolder,
-                                  LaunchSettings& launch, NmDefaultDevice& device)
+namespace {
+
+// The setting of the default device that a switch fills, as text; empty
+// for switches the .cfg file has no key for.
+QString settingOf(QChar switchLetter, const NmDefaultDevice& device)
 {
+    switch (switchLetter.toLatin1()) {
+    case 't': return QString::number(device.device.port);
+    case 'v': return QString::number(device.security.version);
+    case 'c': return device.scope.contextName;
+    case 'd': return device.scope.contextEngineId;
+    case 'm': return QString::number(device.security.securityModel);
+    case 'l': return QString::number(device.security.securityLevel);
+    case 'n': return device.security.securityName;
+    case 'A': return device.security.authPassword;
+    case 'P': return device.security.privPassword;
+    case 'a': return QString::number(device.security.authProtocol);
+    case 'p': return QString::number(device.security.privProtocol);
+    default: return QString();
+    }
+}
+
+const char* cfgKeyOf(QChar switchLetter)
+{
+    switch (switchLetter.toLatin1()) {
+    case 't': return "AgentPort";
+    case 'v': return "Version";
+    case 'c': return "ContextName";
+    case 'd': return "ContextEngineID";
+    case 'm': return "SecurityModel";
+    case 'l': return "SecurityLevel";
+    case 'n': return "SecurityName";
+    case 'A': return "AuthPassword";
+    case 'P': return "PrivPassword";
+    case 'a': return "AuthProtocol";
+    case 'p': return "PrivProtocol";
+    default: return nullptr;
+    }
+}
+
+bool isSecret(QChar switchLetter)
+{
+    return switchLetter == QLatin1Char('A') || switchLetter == QLatin1Char('P');
+}
+
+// A switch whose setting the .cfg file may replace later.
+struct SwitchSetting {
+    QChar letter;
+    QString value; // as the switch left the setting
+    QString shown; // how the switch is named: with its value, but never a password
+};
+
+} // namespace
+
+void MainStartup::applyParameters(const QStringList& parameters, const QString& configurationFolder,
+                                  LaunchSettings& launch, NmDefaultDevice& device, QStringList* overridden)
+{
+    QList<SwitchSetting> switchSettings;
+    // After the file was read again: name each switch it replaced, once.
+    const auto noteReplacedSwitches = [&](const QString& cfgPath) {
+        QList<SwitchSetting> kept;
+        for (const SwitchSetting& s : std::as_const(switchSettings)) {
+            const QString now = settingOf(s.letter, device);
+            if (now == s.value) {
+                kept.append(s);
+                continue;
+            }
+            if (overridden) {
+                const QString key = QLatin1String(cfgKeyOf(s.letter));
+                *overridden << QStringLiteral("%1 is overridden by %2 in %3, which is read again before every later switch")
+                                   .arg(s.shown, isSecret(s.letter) ? key : key + QLatin1Char('=') + now, cfgPath);
+            }
+        }
+        switchSettings = kept;
+    };
     for (const QString& parameter : parameters) {
         // A switch is found anywhere in the parameter; its value is the rest.
         QString value;
@@ -143,50 +237,71 @@ void MainStartup::applyParameters(const QStringList& parameters, const QString& 
             launch.DeviceAddress = device.device.address = value;
             continue;
         }
-        applyConfigurationFile(configurationFolder + launch.DeviceAddress + QStringLiteral(".cfg"), launch, device);
+        const QString cfgPath = configurationFolder + launch.DeviceAddress + QStringLiteral(".cfg");
+        if (applyConfigurationFile(cfgPath, launch, device))
+            noteReplacedSwitches(cfgPath);
+        QChar applied; // the switch taken, when the .cfg file has a key for its setting
 
         if (has("/R")) {
             device.security.readCommunity = launch.ReadCommunity = value;
         } else if (has("/W")) {
             device.security.writeCommunity = launch.WriteCommunity = value;
         } else if (has("/v")) {
-            device.security.version = std::uint8_t(toInteger(value));
+            device.security.version = toVersion(value, QStringLiteral("/v") + value);
+            applied = QLatin1Char('v');
         } else if (launch.VersionText == QLatin1String("3") || device.security.version == NmSNMPSecurity::V3) {
             if (has("/t")) {
-                device.device.port = std::uint16_t(toInteger(value));
+                applied = QLatin1Char('t');
+                device.device.port = toPort(value, QStringLiteral("/t") + value);
                 launch.AgentPortText = QString::number(device.device.port);
             } else if (has("/c")) {
+                applied = QLatin1Char('c');
                 device.scope.contextName = value;
                 if (!value.isEmpty())
                     launch.ContextNameText = value;
             } else if (has("/d")) {
+                applied = QLatin1Char('d');
                 device.scope.contextEngineId = launch.ContextEngineIdText = value;
             } else if (has("/m")) {
+                applied = QLatin1Char('m');
                 device.security.securityModel = toInteger(value);
                 launch.SecurityModelText = QString::number(device.security.securityModel);
             } else if (has("/l")) {
+                applied = QLatin1Char('l');
                 device.security.securityLevel = toInteger(value);
                 if (device.security.securityLevel != 0)
                     launch.SecurityLevelText = QString::number(device.security.securityLevel);
             } else if (has("/n")) {
+                applied = QLatin1Char('n');
                 device.security.securityName = launch.SecurityNameText = value;
             } else if (has("/A")) {
+                applied = QLatin1Char('A');
                 device.security.authPassword = value;
                 if (!value.isEmpty())
                     launch.AuthPasswordText = value;
             } else if (has("/P")) {
+                applied = QLatin1Char('P');
                 device.security.privPassword = value;
                 if (!value.isEmpty())
                     launch.PrivPasswordText = value;
             } else if (has("/a")) {
+                applied = QLatin1Char('a');
                 device.security.authProtocol = toInteger(value);
                 if (launch.AuthProtocolText != QLatin1String("0"))
                     launch.AuthProtocolText = QString::number(device.security.authProtocol);
             } else if (has("/p")) {
+                applied = QLatin1Char('p');
                 device.security.privProtocol = toInteger(value);
                 if (launch.PrivProtocolText != QLatin1String("0"))
                     launch.PrivProtocolText = QString::number(device.security.privProtocol);
             }
+        }
+        if (!applied.isNull()) {
+            for (qsizetype i = 0; i < switchSettings.size(); ++i)
+                if (switchSettings[i].letter == applied)
+                    switchSettings.removeAt(i--);
+            const QString shown = QLatin1Char('/') + applied + (isSecret(applied) ? QString() : value);
+            switchSettings.append({applied, settingOf(applied, device), shown});
         }
     }
 }

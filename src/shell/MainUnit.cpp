@@ -27,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <cstdio>
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -71,7 +73,11 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
         NmDialogs::showMessage(this, QStringLiteral("No parameter input"));
         m_terminateRequested = true;
     } else {
-        MainStartup::applyParameters(parameters, configurationFolder, m_launch, NmDefaultDevice::instance());
+        // The .cfg file wins over earlier switches; whoever typed them learns which.
+        QStringList overridden;
+        MainStartup::applyParameters(parameters, configurationFolder, m_launch, NmDefaultDevice::instance(), &overridden);
+        for (const QString& line : std::as_const(overridden))
+            std::fprintf(stderr, "vrx-module: %s\n", qPrintable(line));
     }
 
     VACM1->setEnabled(NmDefaultDevice::instance().security.version == NmSNMPSecurity::V3);
@@ -208,9 +214,13 @@ void TMainForm::dispatch(const MenuCommand& command)
             if (command.hook == MenuMainWindowHook::RereadRmonStateAfterClose)
                 ReadRmonState();
             return;
-        case MenuOpens::SiblingTool:
-            SiblingToolLauncher(m_launch, m_programFolder).launch(QString::fromUtf8(command.toolPage));
+        case MenuOpens::SiblingTool: {
+            // A tool that cannot be started is said in the status line, never in a box.
+            QString failure;
+            if (!SiblingToolLauncher(m_launch, m_programFolder).launch(QString::fromUtf8(command.toolPage), QString(), &failure))
+                StatusPanel0->setText(failure);
             return;
+        }
         case MenuOpens::Action:
             runAction(command);
             return;
@@ -235,9 +245,12 @@ void TMainForm::runAction(const MenuCommand& command)
     case MenuAction::Reboot:
         RebootAction::run(command, this);
         return;
-    case MenuAction::Help:
-        HelpLauncher::open();
+    case MenuAction::Help: {
+        QString failure;
+        if (!HelpLauncher::open(&failure))
+            StatusPanel0->setText(failure);
         return;
+    }
     case MenuAction::Refresh:
         Refresh1Click();
         return;
@@ -337,8 +350,11 @@ void TMainForm::ReadStpVersion()
 void TMainForm::setClientSize(int width, int height)
 {
     // The client area lies below the menu bar; the window keeps a single,
-    // fixed border.
-    setFixedSize(width, height + menuBar()->sizeHint().height());
+    // fixed border. A menu bar cut at the window's edge would hide its last
+    // menus behind an overflow button: the window is at least as wide as
+    // every top-level menu side by side (the front panel keeps its place
+    // and size at the left).
+    setFixedSize(std::max(width, menuBar()->sizeHint().width()), height + menuBar()->sizeHint().height());
 }
 
 void TMainForm::BuildFrontPanel()

@@ -102,15 +102,29 @@ QString SiblingToolLauncher::locateTool(const QString& tool) const
     return QStandardPaths::findExecutable(tool);
 }
 
-bool SiblingToolLauncher::launch(const QString& pageId, const QString& extraArguments) const
+bool SiblingToolLauncher::launch(const QString& pageId, const QString& extraArguments, QString* failure) const
 {
-    const QString program = locateTool(toolName(pageId));
+    const QString tool = toolName(pageId);
+    const QString program = locateTool(tool);
     QStringList args = arguments(pageId);
     if (!extraArguments.isEmpty())
         args << QProcess::splitCommand(extraArguments);
-    if (program.isEmpty())
+    if (program.isEmpty()) {
+        if (failure)
+            *failure = m_programFolder.isEmpty()
+                           ? QStringLiteral("The sibling tool \"%1\" was not found on the PATH (no host program folder, "
+                                            "ExePath, is set).")
+                                 .arg(tool)
+                           : QStringLiteral("The sibling tool \"%1\" was not found in %2 nor on the PATH.")
+                                 .arg(tool, QDir(HostPath::toLocal(m_programFolder)).absolutePath());
         return false;
-    return QProcess::startDetached(program, args);
+    }
+    if (!QProcess::startDetached(program, args)) {
+        if (failure)
+            *failure = QStringLiteral("The sibling tool \"%1\" (%2) could not be started.").arg(tool, program);
+        return false;
+    }
+    return true;
 }
 
 QString SiblingToolLauncher::captionAddress()

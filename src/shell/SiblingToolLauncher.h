@@ -24,9 +24,10 @@ public:
 
     // Where the tool would be started from; empty when it cannot be found.
     QString locateTool(const QString& tool) const;
-    // Builds the line and starts the tool detached, without a shell. Errors
-    // are swallowed: a missing tool gives no message. Returns whether it started.
-    bool launch(const QString& pageId, const QString& extraArguments = QString()) const;
+    // Builds the line and starts the tool detached, without a shell.
+    // Returns whether it started; when it did not, failure (if given) says
+    // which tool and where it was looked for, for the status line.
+    bool launch(const QString& pageId, const QString& extraArguments = QString(), QString* failure = nullptr) const;
 
     // The device address that Add dialogs put into their captions; written
     // by each command-line build.

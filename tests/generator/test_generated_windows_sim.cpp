@@ -16,6 +16,8 @@
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -662,6 +664,111 @@ TEST_F(GeneratedWindowsOnSim, AddDialogOnAPageIsCaptionedWithThePageAndTheCaptio
     SiblingToolLauncher::setCaptionAddress(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(panel->DialogCaption(QStringLiteral(" (Add)")), QStringLiteral("Static VLANs127.0.0.1 (Add)"));
     SiblingToolLauncher::setCaptionAddress(before);
+}
+
+// ---- what a list shows ----
+
+// The selected row stays readable: inside its first cell there are pixels
+// of the selected text colour, not only the selection's background.
+TEST_F(GeneratedWindowsOnSim, SelectedRowIsDrawnWithItsText)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    ASSERT_GE(view->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = view->topLevelItem(0);
+    clickRow(view, row);
+    ASSERT_TRUE(row->isSelected());
+
+    const QImage image = view->viewport()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    // The row's widest cell, inside its grid lines.
+    int widest = 0;
+    for (int c = 1; c < view->columnCount(); ++c)
+        if (view->columnWidth(c) > view->columnWidth(widest))
+            widest = c;
+    ASSERT_FALSE(row->text(widest).isEmpty());
+    const QRect cell = view->visualRect(view->indexFromItem(row, widest)).adjusted(2, 2, -3, -3);
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    // The selection colour of an active or of an inactive window.
+    const auto toSelection = [&](QColor pixel) {
+        return std::min(distance(pixel, view->palette().color(QPalette::Active, QPalette::Highlight)),
+                        distance(pixel, view->palette().color(QPalette::Inactive, QPalette::Highlight)));
+    };
+    int backgroundPixels = 0, textPixels = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor pixel = image.pixelColor(int(x * scale), int(y * scale));
+            if (toSelection(pixel) < 30)
+                ++backgroundPixels;
+            else if (toSelection(pixel) > 150)
+                ++textPixels;
+        }
+    EXPECT_GT(backgroundPixels, cell.width() * cell.height() / 3) << "the row is drawn as selected";
+    EXPECT_GT(textPixels, 5) << "the text of the selected row shows";
+}
+
+// Columns grow to their longest text after each read (capped, never
+// narrower), and stay for the user to resize.
+TEST_F(GeneratedWindowsOnSim, ColumnsFitTheirContentsAfterEachRead)
+{
+    const MenuCommand& c = command({"VLAN", "MAC-based VLAN"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    ASSERT_GE(view->topLevelItemCount(), 1);
+    const QFontMetrics metrics(view->font());
+    const int cap = std::max(int(NmSNMPRequest2Edits::ColumnCapMinimum), view->viewport()->width() * 2 / 3);
+    for (int column = 0; column < view->columnCount(); ++column) {
+        if (view->columnWidth(column) == 0)
+            continue; // hidden on purpose
+        int longest = metrics.horizontalAdvance(view->headerItem()->text(column));
+        for (int r = 0; r < view->topLevelItemCount(); ++r)
+            longest = std::max(longest, metrics.horizontalAdvance(view->topLevelItem(r)->text(column)));
+        EXPECT_GE(view->columnWidth(column), std::min(cap, longest))
+            << view->headerItem()->text(column).toStdString() << ": " << view->columnWidth(column);
+        EXPECT_LE(view->columnWidth(column), std::max(cap, view->header()->sectionSizeHint(column)));
+        EXPECT_EQ(view->header()->sectionResizeMode(column), QHeaderView::Interactive);
+    }
+
+    // A column the user made wider stays so after a read; one made narrower
+    // is widened to its texts again.
+    const int macColumn = 0;
+    const int macWidth = view->columnWidth(macColumn);
+    view->header()->resizeSection(macColumn, macWidth + 40);
+    view->header()->resizeSection(1, 10);
+    panel->CtrlBtnPanel->RefreshBtn->click();
+    waitIdle(panel->Binding);
+    EXPECT_EQ(view->columnWidth(macColumn), macWidth + 40);
+    EXPECT_GT(view->columnWidth(1), 10);
+}
+
+// A write that fails before it goes out (a text that is no value of its
+// field's syntax) is reported as a write, and nothing is sent.
+TEST_F(GeneratedWindowsOnSim, WriteFailingBeforeItIsSentSaysSet)
+{
+    const NmSNMPVarDescriptor stpVersion[] = {
+        {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", Integer, ReadWrite}, {}};
+    const QString oid = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.2.0");
+    const QString before = snmpget(oid);
+    TConfigForm form;
+    auto* binding = new NmSNMPRequest2Edits(&form);
+    binding->Request.varList = NmSNMPVarList(stpVersion, NmSNMPVarList::ScalarGroup, 0);
+    TSNMPEditorPanel* panel = form.SetEditor(binding);
+    showAndRead(form, panel);
+    EXPECT_EQ(panel->EditsPanel->Fields[0].edit()->text(), before);
+
+    panel->EditsPanel->Fields[0].edit()->setText(QStringLiteral("rstp"));
+    panel->CtrlBtnPanel->SetCheckedBtn->click();
+    EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(
+        QStringLiteral("Set: Bad value of the associated SNMP variable's (partial) data!")))
+        << panel->MsgPanel->statusText().toStdString();
+    EXPECT_EQ(snmpget(oid), before);
 }
 
 } // namespace

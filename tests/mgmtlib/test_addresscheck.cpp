@@ -88,6 +88,60 @@ TEST(Ipv6HexCheck, ExactlyThirtyTwoHexDigits)
     EXPECT_FALSE(NmAddressCheck::isIpv6HexAddress(QStringLiteral("GE800000000000000000000000000001")));
 }
 
+// The dotted-quad check of the dedicated windows, and which rule a text
+// breaks first (windows word some faults differently).
+using Fault = NmAddressCheck::DottedQuadFault;
+
+struct DottedQuadCase {
+    const char* text;
+    Fault fault;
+};
+
+class DottedQuadCheck : public ::testing::TestWithParam<DottedQuadCase> {};
+
+TEST_P(DottedQuadCheck, FindsTheFirstBrokenRule)
+{
+    const QString t = QString::fromLatin1(GetParam().text);
+    EXPECT_EQ(NmAddressCheck::dottedQuadFault(t), GetParam().fault) << '"' << GetParam().text << '"';
+    EXPECT_EQ(NmAddressCheck::isDottedQuad(t), GetParam().fault == Fault::None) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DottedQuadCheck,
+    ::testing::Values(DottedQuadCase{"0.0.0.0", Fault::None},
+                      DottedQuadCase{"192.168.1.254", Fault::None},
+                      DottedQuadCase{"255.255.255.255", Fault::None},  // 15 characters
+                      DottedQuadCase{"010.001.1.100", Fault::None},    // leading zeros of a non-zero octet
+                      DottedQuadCase{"", Fault::EmptyOrTooLong},
+                      DottedQuadCase{"1.2.3.4.5.6.7.8", Fault::DotCount},   // 15 characters, seven dots
+                      DottedQuadCase{"0255.255.255.255", Fault::EmptyOrTooLong}, // 16 characters
+                      DottedQuadCase{"1.2.3.4a", Fault::NotDigitsAndDots},
+                      DottedQuadCase{" 1.2.3.4", Fault::NotDigitsAndDots},     // as typed, no trimming
+                      DottedQuadCase{"1.2.-3.4", Fault::NotDigitsAndDots},
+                      DottedQuadCase{"1,2,3,4", Fault::NotDigitsAndDots},
+                      DottedQuadCase{"1.2.3", Fault::DotCount},
+                      DottedQuadCase{"1.2.3.4.", Fault::DotCount},
+                      DottedQuadCase{".1.2.3", Fault::LeadingDot},
+                      DottedQuadCase{"1..2.3", Fault::DotWithoutDigit},
+                      DottedQuadCase{"1.2.3.", Fault::DotWithoutDigit},
+                      DottedQuadCase{"1.2.3.256", Fault::BadOctet},
+                      DottedQuadCase{"1.2.3.00", Fault::BadOctet},
+                      DottedQuadCase{"000.1.1.1", Fault::BadOctet},
+                      DottedQuadCase{"1.2.3.0001", Fault::BadOctet},
+                      DottedQuadCase{"999.1.1.1", Fault::BadOctet}));
+
+TEST(MacDigitsCheck, ExactlyTwelveHexDigitsAndNothingElse)
+{
+    const struct {
+        const char* text;
+        bool passes;
+    } cases[] = {{"0011223344FF", true},       {"0011223344ff", true},      {"00-11-22-33-44-FF", false},
+                 {"0011223344F", false},       {"0011223344FFA", false},    {"00112233445G", false},
+                 {"", false},                  {" 0011223344F", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NmAddressCheck::isMacDigits(QLatin1String(c.text)), c.passes) << '"' << c.text << '"';
+}
+
 struct HexCase {
     const char* text;
     const char* octetsHex;  // re-encoded

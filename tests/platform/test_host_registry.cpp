@@ -63,6 +63,41 @@ TEST_F(HostRegistryTest, CatalogueFolderCreatesTheHelpPathKeyOnlyWhenMissing)
               QStringLiteral("C:\\Pyxant\\Help\\Module12.hlp"));
 }
 
+// The store is the user's own file: creating the missing HelpPath key adds
+// its section and leaves every byte the user wrote as it was (comments,
+// order, spelling of the sections, line ends); a second start adds nothing.
+TEST_F(HostRegistryTest, CreatingTheHelpPathKeyKeepsTheUsersFileAsWritten)
+{
+    const struct {
+        const char* name;
+        QByteArray written;
+        QByteArray added;
+    } cases[] = {
+        {"unix line ends",
+         "; keys of the Pyxant host\n[SOFTWARE\\Qelvora\\Pyxant5.1\\ExePath]\nPath = /opt/pyxant/bin/\n\n"
+         "[SOFTWARE/Qelvora/Pyxant5.1/MibFile]\nPath=\"/srv/conf, 2/\"\n",
+         "[SOFTWARE/Qelvora/Modules/HelpPath]\n"},
+        {"windows line ends, no final line end", "[SOFTWARE/Qelvora/Pyxant5.1/ExePath]\r\nPath=C:\\Pyxant\\",
+         "\r\n[SOFTWARE/Qelvora/Modules/HelpPath]\r\n"},
+        {"no file yet", "", "[SOFTWARE/Qelvora/Modules/HelpPath]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        if (!c.written.isEmpty())
+            writeIni(c.written);
+        for (int start = 0; start < 2; ++start) {
+            HostRegistry registry(iniPath());
+            EXPECT_EQ(MainStartup::catalogueFolder(registry), QString());
+            EXPECT_TRUE(registry.keyExists(MainStartup::HelpPathKey));
+            EXPECT_FALSE(registry.readValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue).has_value());
+        }
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.written + c.added);
+    }
+}
+
 TEST_F(HostRegistryTest, ValuesWithCommasAndBackslashesSurviveARoundTrip)
 {
     HostRegistry registry(iniPath());

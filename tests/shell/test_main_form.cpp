@@ -21,6 +21,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -130,13 +132,41 @@ TEST_F(MainFormTest, FirstActivationBuildsOneFrontPanelWithLiveLeds)
     ASSERT_EQ(form.frontPanels().size(), 1);
     TPanelVRX90SForm* panel = form.currentFrontPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(form.width(), 614 + 3);
+    // The front panel's width + 3, or the menus' width where that is more.
+    EXPECT_EQ(form.width(), std::max(614 + 3, form.menuBar()->sizeHint().width()));
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 614, 123));
     // The label holds the LED octets' hex text, and the LEDs follow them.
     EXPECT_GE(panel->portspeedled->text().size(), 82) << panel->portspeedled->text().toStdString() << " / " << form.statusPanel()->text().toStdString();
     auto* power = panel->PowerLedPanel->findChild<NmSNMPLedShape*>();
     ASSERT_NE(power, nullptr);
     EXPECT_TRUE(waitFor([&] { return panel->ledBinding()->RowCount > 0 || power->color() != 0; }));
     EXPECT_NE(power->color(), 0) << "the simulated switch's power LED is lit";
+    form.CloseFrontPanels();
+}
+
+// At the window's own width every top-level menu is in sight: none is
+// moved behind the menu bar's overflow button, before or after the front
+// panel is built.
+TEST_F(MainFormTest, EveryTopLevelMenuIsVisibleAtTheWindowsWidth)
+{
+    TMainForm form(deviceParameters());
+    form.show();
+    const auto checkMenus = [&form](const char* when) {
+        QCoreApplication::processEvents();
+        QMenuBar* bar = form.menuBar();
+        ASSERT_LE(bar->width(), form.width()) << when;
+        for (QAction* top : bar->actions()) {
+            const QRect place = bar->actionGeometry(top);
+            EXPECT_FALSE(place.isEmpty()) << when << ": " << top->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(place)) << when << ": " << top->text().toStdString();
+        }
+        for (const QWidget* child : bar->findChildren<QWidget*>())
+            if (child->objectName() == QLatin1String("qt_menubar_ext_button"))
+                EXPECT_FALSE(child->isVisible()) << when << ": the overflow button shows";
+    };
+    checkMenus("before the front panel");
+    ASSERT_TRUE(waitFor([&] { return form.currentFrontPanel() != nullptr; }));
+    checkMenus("with the front panel");
     form.CloseFrontPanels();
 }
 
@@ -173,6 +203,87 @@ TEST_F(MainFormTest, ASwitchThatDoesNotAnswerLeavesTheWindowOpenWithTheError)
     EXPECT_TRUE(form.statusPanel()->text().contains(QStringLiteral("(SNMPClass) SNMP request timed out!")))
         << form.statusPanel()->text().toStdString();
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A switch that stops answering while the window is open: the reads of the
+// front panel never open a box, the LEDs go dark, the status bar says so
+// once (the line keeps the time it was first noticed), and the first answer
+// brings the usual status line and the LEDs back.
+TEST_F(MainFormTest, ASilentSwitchIsReportedOnceInTheStatusBarAndNeverInABox)
+{
+    TMainForm form(deviceParameters());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(waitFor([&] { return form.currentFrontPanel() != nullptr; })) << "activation builds the front panel";
+    TPanelVRX90SForm* panel = form.currentFrontPanel();
+    auto* power = panel->PowerLedPanel->findChild<NmSNMPLedShape*>();
+    ASSERT_NE(power, nullptr);
+    ASSERT_TRUE(waitFor([&] { return power->color() != 0; })) << form.statusPanel()->text().toStdString();
+
+    // Both reads of the panel now go to a port where nobody answers, quickly
+    // and often.
+    const std::uint16_t silentPort = freeLoopbackUdpPort();
+    for (NmSNMPRequest2Controls* binding :
+         {static_cast<NmSNMPRequest2Controls*>(panel->labelBinding()), static_cast<NmSNMPRequest2Controls*>(panel->ledBinding())}) {
+        binding->Request.device.port = silentPort;
+        binding->Request.timeout = 10;
+        binding->Request.retries = 0;
+    }
+    panel->Timer1->setInterval(150);
+    panel->ledBinding()->PollTimer->setInterval(150);
+
+    const QString timedOut = QStringLiteral("(SNMPClass) SNMP request timed out!");
+    ASSERT_TRUE(waitFor([&] { return form.statusPanel()->text().contains(timedOut); }))
+        << form.statusPanel()->text().toStdString();
+    const QString firstNotice = form.statusPanel()->text();
+    EXPECT_TRUE(firstNotice.startsWith(QStringLiteral("Get: ") + timedOut)) << firstNotice.toStdString();
+    EXPECT_TRUE(panel->deviceSilent());
+    EXPECT_EQ(power->color(), 0) << "the LEDs are dark while the switch is silent";
+
+    // Several failed polls later (more than a second, so a new line would
+    // carry another time) the notice is still the first one.
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&] { return clock.elapsed() > 1300 && form.statusPanel()->text() != firstNotice; }, 1600);
+    EXPECT_EQ(form.statusPanel()->text(), firstNotice);
+    EXPECT_EQ(power->color(), 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+
+    // The switch answers again.
+    for (NmSNMPRequest2Controls* binding :
+         {static_cast<NmSNMPRequest2Controls*>(panel->labelBinding()), static_cast<NmSNMPRequest2Controls*>(panel->ledBinding())})
+        binding->Request.device.port = sim->port();
+    ASSERT_TRUE(waitFor([&] {
+        return form.statusPanel()->text().startsWith(QStringLiteral("Get: Ok! Request: Led Status.")) && power->color() != 0;
+    })) << form.statusPanel()->text().toStdString();
+    EXPECT_FALSE(panel->deviceSilent());
+
+    // And when it falls silent once more, that is said again.
+    for (NmSNMPRequest2Controls* binding :
+         {static_cast<NmSNMPRequest2Controls*>(panel->labelBinding()), static_cast<NmSNMPRequest2Controls*>(panel->ledBinding())})
+        binding->Request.device.port = silentPort;
+    EXPECT_TRUE(waitFor([&] { return form.statusPanel()->text().contains(timedOut); }))
+        << form.statusPanel()->text().toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    form.CloseFrontPanels();
+}
+
+// Silent from the start: creation and the first activation (which builds
+// the front panel and its first reads) say so in the status bar, no box.
+TEST_F(MainFormTest, ASwitchSilentFromTheStartOpensTheWindowWithoutABox)
+{
+    writeCfg(freeLoopbackUdpPort(), 1);
+    TMainForm form(deviceParameters());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(waitFor([&] { return form.currentFrontPanel() != nullptr; }, 15000));
+    TPanelVRX90SForm* panel = form.currentFrontPanel();
+    EXPECT_TRUE(waitFor([&] { return panel->deviceSilent(); }, 8000));
+    EXPECT_TRUE(form.statusPanel()->text().contains(QStringLiteral("(SNMPClass) SNMP request timed out!")))
+        << form.statusPanel()->text().toStdString();
+    EXPECT_EQ(panel->PowerLedPanel->findChild<NmSNMPLedShape*>()->color(), 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    form.CloseFrontPanels();
 }
 
 TEST_F(MainFormTest, ProgramEntryCreatesTheThreeFormsInOrder)

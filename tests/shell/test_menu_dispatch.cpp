@@ -566,6 +566,34 @@ TEST_F(MenuDispatchTest, WindowsCarryTheirCatalogueOptions)
     EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
+// ---- sibling tools and help ----
+
+// A sibling tool or the help file that cannot be found: the main window's
+// status line says which and where it was looked for; no box, nothing runs.
+TEST_F(MenuDispatchTest, MissingSiblingToolOrHelpFileIsSaidInTheStatusLine)
+{
+    HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
+    const QString programFolder = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    ASSERT_TRUE(registry.writeValue(MainStartup::ExePathKey, QStringLiteral("Path"), programFolder + QStringLiteral("/")));
+    openMainWindow();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", programFolder.toUtf8()); // no tool anywhere
+    mainForm->actionFor(command({"Basic Configuration", "MIB II", "IF Table"}))->trigger();
+    EXPECT_EQ(mainForm->statusPanel()->text(),
+              QStringLiteral("The sibling tool \"MIB\" was not found in %1 nor on the PATH.").arg(programFolder));
+    mainForm->actionFor(command({"RMON", "Statistics"}))->trigger();
+    qputenv("PATH", path);
+    EXPECT_TRUE(mainForm->statusPanel()->text().startsWith(QStringLiteral("The sibling tool \"Rmon\" was not found")))
+        << mainForm->statusPanel()->text().toStdString();
+
+    mainForm->actionFor(command({"Help", "Help"}))->trigger();
+    EXPECT_EQ(mainForm->statusPanel()->text(),
+              QStringLiteral("The help file \"VRX-9000-XF 1-2 20100115.hlp\" was not found in %1.")
+                  .arg(QCoreApplication::applicationDirPath()));
+    EXPECT_TRUE(boxes.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
 // ---- Reboot ----
 
 // The variable binding a reboot sends: the reset object's instance and the

@@ -6,6 +6,8 @@
 #include "shell/MainStartup.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
 #include "support/QtPrinters.h"
@@ -189,7 +191,7 @@ TEST_P(StartupFailures, NonIntegerValuesRaiseAConversionError)
         MainStartup::applyParameters(c.parameters, folder.path() + QStringLiteral("/"), launch, device);
         FAIL() << "no exception";
     } catch (const NmException& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        EXPECT_EQ(e.message(), QString::fromUtf8(c.message).replace(QStringLiteral("{folder}"), folder.path() + QStringLiteral("/")));
     }
 }
 
@@ -205,8 +207,96 @@ INSTANTIATE_TEST_SUITE_P(
                     "'' is not a valid integer value"},
         FailureCase{"CfgBadLevel", "[Program Information]\nAgentPort=1\nVersion=1\nSecurityModel=1\nSecurityLevel=x\n",
                     {"/Id", "/Rx"}, "'x' is not a valid integer value"},
-        FailureCase{"Overflow", nullptr, {"/v99999999999"}, "'99999999999' is not a valid integer value"}),
+        FailureCase{"Overflow", nullptr, {"/v99999999999"}, "'99999999999' is not a valid integer value"},
+        // Values that convert but cannot be right are refused, not wrapped.
+        FailureCase{"VersionWrapsToV1", nullptr, {"/v256"},
+                    "/v256: the SNMP version must be 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3)."},
+        FailureCase{"VersionUnknown", nullptr, {"/v7"},
+                    "/v7: the SNMP version must be 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3)."},
+        FailureCase{"PortAboveRange", nullptr, {"/v3", "/t65536"},
+                    "/t65536: the agent port must be a number from 1 to 65535."},
+        FailureCase{"PortNegative", nullptr, {"/v3", "/t-1"}, "/t-1: the agent port must be a number from 1 to 65535."},
+        FailureCase{"PortZero", nullptr, {"/v3", "/t0"}, "/t0: the agent port must be a number from 1 to 65535."},
+        FailureCase{"CfgPortWraps", "[Program Information]\nAgentPort=65697\nVersion=1\nSecurityModel=1\n", {"/Id", "/R"},
+                    "AgentPort=65697 in {folder}d.cfg: the agent port must be a number from 1 to 65535."},
+        FailureCase{"CfgVersionTwo", "[Program Information]\nAgentPort=161\nVersion=2\nSecurityModel=1\n", {"/Id", "/R"},
+                    "Version=2 in {folder}d.cfg: the SNMP version must be 0 (SNMPv1), 1 (SNMPv2c) or 3 (SNMPv3)."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The .cfg file is read again before every switch after /I: a switch that
+// it replaces is named once, with the file's key (and value, unless it is a
+// password); a switch given after the last one it touches is not named.
+struct OverrideCase {
+    const char* name;
+    const char* cfgContent; // d.cfg
+    QStringList parameters;
+    QStringList notes;      // {folder} is the configuration folder
+};
+
+class StartupOverrides : public ::testing::TestWithParam<OverrideCase> {};
+
+TEST_P(StartupOverrides, NameEachSwitchTheFileReplaces)
+{
+    const OverrideCase& c = GetParam();
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("d.cfg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.cfgContent);
+    file.close();
+    NmDefaultDevice device;
+    LaunchSettings launch;
+    QStringList notes;
+    MainStartup::applyParameters(c.parameters, folder.path() + QStringLiteral("/"), launch, device, &notes);
+    QStringList expected;
+    for (QString note : c.notes)
+        expected << note.replace(QStringLiteral("{folder}"), folder.path() + QStringLiteral("/"));
+    EXPECT_EQ(notes, expected);
+    for (const QString& note : notes)
+        EXPECT_FALSE(note.contains(QStringLiteral("secret"))) << "a password is never shown";
+}
+
+const char* const V2Cfg = "[Program Information]\nAgentPort=1161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"
+                          "AuthProtocol=0\nPrivProtocol=0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    CfgFile, StartupOverrides,
+    ::testing::Values(
+        OverrideCase{"VersionBeforeAnotherSwitch", V2Cfg, {"/Id", "/v3", "/Rpub"},
+                     {"/v3 is overridden by Version=1 in {folder}d.cfg, which is read again before every later switch"}},
+        OverrideCase{"VersionLast", V2Cfg, {"/Id", "/Rpub", "/v3"}, {}},
+        OverrideCase{"SameValueIsNoOverride", V2Cfg, {"/Id", "/v1", "/Rpub"}, {}},
+        OverrideCase{"PortAndPasswordOfAV3File", V3Cfg, {"/Id", "/t2000", "/Amysecret", "/Rpub"},
+                     {"/t2000 is overridden by AgentPort=1610 in {folder}d.cfg, which is read again before every later switch",
+                      "/A is overridden by AuthPassword in {folder}d.cfg, which is read again before every later switch"}},
+        OverrideCase{"SettingTheFileLeavesAloneSurvives",
+                     "[Program Information]\nAgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=0\n"
+                     "AuthProtocol=0\nPrivProtocol=0\n",
+                     {"/Id", "/cctx", "/l3", "/Rpub"}, {}},
+        OverrideCase{"NamedOnceThoughTheFileIsReadAgain", V2Cfg, {"/Id", "/v3", "/Rpub", "/Wpriv"},
+                     {"/v3 is overridden by Version=1 in {folder}d.cfg, which is read again before every later switch"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Asked for help, the module prints its switches and ends at once: no
+// window, no device, no display needed.
+TEST(ModuleHelp, PrintsTheSwitchesAndEnds)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"/I10.0.0.1", "--help"}}) {
+        QProcess module;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        module.setProcessEnvironment(environment);
+        module.start(QStringLiteral(VRX_BINARY_DIR "/bin/vrx-module"), arguments);
+        ASSERT_TRUE(module.waitForFinished(10000)) << arguments.join(' ').toStdString();
+        EXPECT_EQ(module.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(module.exitCode(), 0);
+        const QString out = QString::fromUtf8(module.readAllStandardOutput());
+        for (const char* expected : {"/I<address>", "/R<community>", "/v<version>", "0 = SNMPv1, 1 = SNMPv2c, 3 = SNMPv3",
+                                     "/t<port>", "/P<password>", "read\nagain before every switch after /I", "-h, --help"})
+            EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << " in " << out.toStdString();
+        EXPECT_EQ(QString::fromUtf8(module.readAllStandardError()), QString());
+    }
+}
 
 TEST(StartupIntegers, ConvertByThePlatformRules)
 {
