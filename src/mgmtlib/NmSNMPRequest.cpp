@@ -505,17 +505,20 @@ bool NmSNMPRequest::walkStep(bool& ok, bool firstStep)
 {
     if (firstStep || !walkMatchesList())
         startWalk(firstStep);
-    const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+    // Most steps take their row from answers already queued: no target then.
+    std::optional<SnmpTarget> target;
     for (std::vector<int> columns = m_walk->columnsToFetch(); !columns.empty();
          columns = m_walk->columnsToFetch()) {
+        if (!target)
+            target = NmSNMPSession::buildTarget(device, security, timeout, retries);
         for (;;) {
             const bool bulk = useBulk();
             SnmpPdu pdu;
             buildFetch(pdu, columns, bulk);
             int status = SnmpStatus::InvalidOid;
             if (pduHasValidOids(pdu))
-                status = bulk ? SnmpSession::instance().getBulk(target, pdu)
-                              : SnmpSession::instance().getNext(target, pdu);
+                status = bulk ? SnmpSession::instance().getBulk(*target, pdu)
+                              : SnmpSession::instance().getNext(*target, pdu);
             int code = NmSNMPStatus::errorNumber(status);
             const FetchOutcome outcome = settleFetch(code, pdu, columns, bulk);
             if (outcome == FetchOutcome::Done)
@@ -734,10 +737,13 @@ void NmSNMPRequest::deliverRow()
         more = false;
     }
     record.finished = !more;
-    // The next request goes out before the caller handles this row, so the
-    // agent works while the row is shown.
+    // The next request goes out while rows are still queued (a quarter of
+    // a reply's worth), before the caller handles this row: the agent
+    // works while the rows are shown.
     if (more && active && !m_fetchInFlight) {
-        const std::vector<int> columns = m_walk->columnsToFetch();
+        const std::size_t width = std::max<std::size_t>(1, m_walkPositions.size());
+        const std::size_t ahead = useBulk() ? static_cast<std::size_t>(m_bulkBudget) / width / 4 : 0;
+        const std::vector<int> columns = m_walk->columnsToFetch(ahead);
         if (!columns.empty()) {
             const int sent = sendFetchAsync(columns);
             if (sent != 0) {

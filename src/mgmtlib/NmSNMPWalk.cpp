@@ -21,11 +21,11 @@ void NmSNMPWalk::resume(const std::vector<SnmpOid>& columnOids, const std::vecto
     m_rowIndex.clear();
 }
 
-std::vector<int> NmSNMPWalk::columnsToFetch() const
+std::vector<int> NmSNMPWalk::columnsToFetch(std::size_t ahead) const
 {
     std::vector<int> columns;
     for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (!m_columns[i].exhausted && m_columns[i].queued.empty())
+        if (!m_columns[i].exhausted && m_columns[i].queued.size() <= ahead)
             columns.push_back(static_cast<int>(i));
     return columns;
 }

@@ -34,8 +34,8 @@ public:
     std::size_t columnCount() const { return m_columns.size(); }
 
     // Columns that need answers before the next row can be formed: not
-    // ended and nothing queued.
-    std::vector<int> columnsToFetch() const;
+    // ended and nothing queued (or, to ask ahead, at most `ahead` queued).
+    std::vector<int> columnsToFetch(std::size_t ahead = 0) const;
     // Appends one binding per given column, asking after where it stands.
     void addRequestBindings(SnmpPdu& pdu, const std::vector<int>& columns) const;
     // The OID the column asks after.

@@ -425,6 +425,8 @@ public:
     void settle();
     void finish(Request* request);
     void readTransport(Transport* transport);
+    // Reads one datagram the socket holds (the caller saw it readable).
+    void readDatagram(Transport* transport);
     void wait(Request* request);
     void closeTransport(Transport* transport);
     void housekeeping();
@@ -861,12 +863,17 @@ void SnmpSession::Private::readTransport(Transport* transport)
         pollfd ready {transport->socket, POLLIN, 0};
         if (poll(&ready, 1, 0) <= 0 || !(ready.revents & (POLLIN | POLLERR)))
             break;
-        netsnmp_large_fd_set set;
-        netsnmp_large_fd_set_init(&set, transport->socket + 1);
-        NETSNMP_LARGE_FD_SET(transport->socket, &set);
-        snmp_sess_read2(transport->handle, &set);
-        netsnmp_large_fd_set_cleanup(&set);
+        readDatagram(transport);
     }
+}
+
+void SnmpSession::Private::readDatagram(Transport* transport)
+{
+    netsnmp_large_fd_set set;
+    netsnmp_large_fd_set_init(&set, transport->socket + 1);
+    NETSNMP_LARGE_FD_SET(transport->socket, &set);
+    snmp_sess_read2(transport->handle, &set);
+    netsnmp_large_fd_set_cleanup(&set);
 }
 
 void SnmpSession::Private::wait(Request* request)
@@ -887,9 +894,11 @@ void SnmpSession::Private::wait(Request* request)
             if (!block)
                 timeoutMs = std::clamp<int>(static_cast<int>(until.tv_sec * 1000 + (until.tv_usec + 999) / 1000), 0, 50);
         }
+        // One poll per answer: the one that waits for it. Datagrams of other
+        // requests left behind are read by the next processPendingEvents().
         pollfd ready {transport->socket, POLLIN, 0};
-        poll(&ready, 1, timeoutMs);
-        readTransport(transport);
+        if (poll(&ready, 1, timeoutMs) > 0 && (ready.revents & (POLLIN | POLLERR)) && transport->handle)
+            readDatagram(transport);
         snmp_sess_timeout(transport->handle);
         settle();
     }
