@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -125,13 +126,41 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event)
     return TSNMPEditorPanel::eventFilter(watched, event);
 }
 
+void TSNMPListViewPanel::ShowStop(bool shown)
+{
+    if (shown && !StopWatch) {
+        // The read ends in many ways (last row, error, Stop, window closing):
+        // Stop goes once the binding is idle again.
+        StopWatch = new QTimer(this);
+        StopWatch->setInterval(100);
+        connect(StopWatch, &QTimer::timeout, this, [this] {
+            if (!Binding || !Binding->Busy)
+                ShowStop(false);
+        });
+    }
+    if (StopWatch) {
+        if (shown)
+            StopWatch->start();
+        else
+            StopWatch->stop();
+    }
+    if (CtrlBtnPanel->StopBtn->isVisibleTo(CtrlBtnPanel) == shown)
+        return;
+    CtrlBtnPanel->StopBtn->setVisible(shown);
+    CtrlBtnPanel->ArrangeButtons();
+}
+
 void TSNMPListViewPanel::RefreshList()
 {
     if (!Binding || (Binding->Asynchronous && Binding->Busy))
         return;
     CtrlBtnPanel->EditBtn->setEnabled(false);
     CtrlBtnPanel->DeleteBtn->setEnabled(false);
+    // Stop is offered while the list is read.
+    ShowStop(Binding->Request.varList.isTable());
     RefreshData();
+    if (!Binding || !Binding->Busy)
+        ShowStop(false);
     UpdateCount();
 }
 
