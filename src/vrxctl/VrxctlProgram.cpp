@@ -6,6 +6,7 @@
 #include "vrxctl/VrxctlCatalogueJson.h"
 #include "vrxctl/VrxctlFailure.h"
 #include "vrxctl/VrxctlOptions.h"
+#include "vrxctl/VrxctlProgress.h"
 #include "vrxctl/VrxctlSession.h"
 #include "vrxctl/VrxctlTableWriter.h"
 #include "vrxctl/VrxctlWindow.h"
@@ -21,7 +22,8 @@ void writeLine(QIODevice& device, const QString& text)
         device.write("\n");
 }
 
-int runWindowCommand(const VrxctlOptions& options, QIODevice& out, const QProcessEnvironment& environment)
+int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& err,
+                     const QProcessEnvironment& environment)
 {
     // The path is checked before anything is started or sent.
     const VrxctlCatalogue::Window target = VrxctlCatalogue::find(options.path);
@@ -30,8 +32,34 @@ int runWindowCommand(const VrxctlOptions& options, QIODevice& out, const QProces
     const std::optional<QString> row = options.rowGiven ? std::optional<QString>(options.row) : std::nullopt;
     switch (options.command) {
     case VrxctlOptions::Command::Read: {
-        const VrxctlWindow::Table table = window.read();
-        out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
+        if (options.format == VrxctlOptions::Format::Json) {
+            // One document: written once complete.
+            const VrxctlWindow::Table table = window.read();
+            out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
+            break;
+        }
+        // tsv and csv rows go out as they arrive, as Net-SNMP's tools print
+        // them: memory stays flat however long the table. The header goes
+        // with the first row, so a read that fails at once prints nothing.
+        VrxctlProgress progress(err);
+        bool headerWritten = false;
+        const auto writeHeader = [&] {
+            if (!headerWritten)
+                out.write(VrxctlTableWriter::line(window.columnCaptions(), options.format));
+            headerWritten = true;
+        };
+        try {
+            window.read([&](const QStringList& cells) {
+                writeHeader();
+                out.write(VrxctlTableWriter::line(cells, options.format));
+                progress.rowDone();
+            });
+        } catch (...) {
+            progress.finish();
+            throw;
+        }
+        progress.finish();
+        writeHeader();
         break;
     }
     case VrxctlOptions::Command::Set:
@@ -69,7 +97,7 @@ int VrxctlProgram::run(const QStringList& arguments, QIODevice& out, QIODevice& 
                 out.write(VrxctlCatalogue::text().toUtf8());
             return 0;
         default:
-            return runWindowCommand(options, out, environment);
+            return runWindowCommand(options, out, err, environment);
         }
     } catch (const VrxctlFailure& failure) {
         writeLine(err, failure.message());

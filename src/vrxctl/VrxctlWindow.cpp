@@ -166,6 +166,22 @@ QString VrxctlWindow::fieldText(int position) const
 
 VrxctlWindow::Table VrxctlWindow::read()
 {
+    Table table;
+    table.columns = columnCaptions();
+    read([&table](const QStringList& row) { table.rows << row; });
+    return table;
+}
+
+QStringList VrxctlWindow::columnCaptions() const
+{
+    QStringList captions;
+    for (const int i : shownColumns())
+        captions << m_request->varList.at(i).label;
+    return captions;
+}
+
+void VrxctlWindow::read(const RowSink& onRow)
+{
     NmSNMPRequest& r = *m_request;
     std::optional<NmSNMPError> failure;
     r.onError = [&failure](const NmSNMPError& error) {
@@ -173,10 +189,7 @@ VrxctlWindow::Table VrxctlWindow::read()
             failure = error;
     };
 
-    Table table;
     const QList<int> columns = shownColumns();
-    for (const int i : columns)
-        table.columns << r.varList.at(i).label;
     const auto currentRow = [&]() {
         QStringList row;
         for (const int i : columns)
@@ -184,12 +197,18 @@ VrxctlWindow::Table VrxctlWindow::read()
         return row;
     };
 
+    // An editor's fields hold the last row read (or stay empty).
+    std::optional<QStringList> editorRow;
     try {
         if (!r.varList.isTable()) {
             bool ok = false;
             r.read(ok, true);
-            if (ok && !failure)
-                table.rows << currentRow();
+            if (ok && !failure) {
+                if (isList())
+                    onRow(currentRow());
+                else
+                    editorRow = currentRow();
+            }
         } else {
             // One row per step while the walk goes on and the last step succeeded.
             bool first = true;
@@ -199,24 +218,23 @@ VrxctlWindow::Table VrxctlWindow::read()
                 first = false;
                 if (failure || !more || !ok)
                     break;
-                if (r.testRowCondition())
-                    table.rows << currentRow();
+                if (!r.testRowCondition())
+                    continue;
+                if (isList())
+                    onRow(currentRow());
+                else
+                    editorRow = currentRow();
             }
         }
     } catch (const NmException& e) {
+        r.onError = nullptr;
         throw VrxctlFailure(VrxctlFailure::Snmp, e.message().trimmed());
     }
     r.onError = nullptr;
     if (failure)
         throw VrxctlFailure(VrxctlFailure::Snmp, failure->message.trimmed());
-
-    // An editor's fields hold the last row read (or stay empty).
-    if (!isList()) {
-        if (table.rows.isEmpty())
-            table.rows << currentRow();
-        table.rows = {table.rows.last()};
-    }
-    return table;
+    if (!isList())
+        onRow(editorRow ? *editorRow : currentRow());
 }
 
 QStringList VrxctlWindow::splitRow(const QString& text)

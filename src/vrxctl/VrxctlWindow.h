@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <functional>
 #include <optional>
 
 class NmSNMPRequest;
@@ -46,6 +47,12 @@ public:
     // Reads as Refresh does: a list window's rows, or an editor's one row.
     // Raises VrxctlFailure (Snmp) with the error message on failure.
     Table read();
+    // The same read, handing over each row as it arrives (a list's rows
+    // before a failure have been handed over when it is raised).
+    using RowSink = std::function<void(const QStringList& row)>;
+    void read(const RowSink& onRow);
+    // The captions of the columns read.
+    QStringList columnCaptions() const;
 
     // Set Checked: the named fields only. List windows need the row (the
     // one the Edit dialog would be opened on).

@@ -5,7 +5,9 @@
 #include "vrxctl/VrxctlRunner.h"
 
 #include "support/SnmpsimFixture.h"
+#include "support/VrxSimFixture.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
@@ -50,6 +52,32 @@ TEST(VrxctlTableWalks, AHoleStaysInItsRowWhicheverWayTheTableIsWalked)
             line = line.trimmed();
         EXPECT_EQ(lines, expected);
     }
+}
+
+TEST(VrxctlTableWalks, ALongTableReadsTheSameByGetBulkAndByGetNext)
+{
+    // Thousands of forwarding entries: many GETBULK replies, each feeding
+    // many rows, against one get-next request per row.
+    VrxSimFixture sim({QStringLiteral("--fdb-entries"), QStringLiteral("2500")});
+    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+    VrxctlRunner runner;
+    const auto read = [&](const QStringList& extra) {
+        return runner.run(QStringList {QStringLiteral("read"), QStringLiteral("-c"),
+                                       QLatin1String(VrxSimFixture::ReadCommunity)}
+                          + extra
+                          + QStringList {QStringLiteral("127.0.0.1:%1").arg(sim.port()),
+                                         QStringLiteral("VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding "
+                                                        "Information")});
+    };
+    const VrxctlResult bulk = read({});
+    const VrxctlResult next = read({QStringLiteral("--get-next")});
+    ASSERT_EQ(bulk.exitCode, 0) << bulk.err.toStdString();
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_TRUE(bulk.err.isEmpty()) << bulk.err.toStdString(); // no progress line: not a terminal
+    const QStringList lines = bulk.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2501); // the header and every entry
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 2501);
+    EXPECT_EQ(bulk.out, next.out);
 }
 
 } // namespace
