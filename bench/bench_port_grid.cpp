@@ -3,8 +3,10 @@
 // and one list-view row selection that fills four grids of 64 boxes bound to
 // four port-list columns. Both in a shown window on the offscreen platform,
 // with pending messages processed after each step so layout and painting are
-// counted. Prints the median and the slowest of many runs, and a plain
-// setChecked of the same boxes as the yardstick of the selection.
+// counted. Prints the median and the slowest of many runs, and two
+// yardsticks of the selection: the same box states set directly with
+// setChecked, and the list view's own selection with no boxes bound.
+#include "mgmtlib/NmHexText.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "panel/DeviceModels.h"
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -43,24 +46,57 @@ const NmSNMPVarDescriptor fourPortLists[] = {
 struct Figures {
     double medianMs = 0;
     double slowestMs = 0;
+    double cpuMedianMs = 0;
 };
 
-Figures figuresOf(std::vector<double> ms)
+// Processor time of this thread in milliseconds: what a step costs however
+// busy the machine is with other work.
+double threadCpuMs()
 {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+
+// Times each run of a step: wall clock and processor time.
+class RunClock {
+public:
+    void start()
+    {
+        m_cpuStart = threadCpuMs();
+        m_wall.start();
+    }
+    void stop()
+    {
+        m_wallMs.push_back(m_wall.nsecsElapsed() / 1e6);
+        m_cpuMs.push_back(threadCpuMs() - m_cpuStart);
+    }
+    Figures figures()
+    {
+        std::sort(m_wallMs.begin(), m_wallMs.end());
+        std::sort(m_cpuMs.begin(), m_cpuMs.end());
+        return {m_wallMs[m_wallMs.size() / 2], m_wallMs.back(), m_cpuMs[m_cpuMs.size() / 2]};
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpuStart = 0;
+    std::vector<double> m_wallMs;
+    std::vector<double> m_cpuMs;
+};
 
 void print(const char* what, const Figures& f, double goalMs)
 {
-    std::printf("%-58s median %7.3f ms, slowest %7.3f ms  (goal under %.0f ms: %s)\n", what, f.medianMs, f.slowestMs,
-                goalMs, f.medianMs < goalMs ? "met" : "NOT met");
+    // On a busy machine the wall clock also counts other programs' turns;
+    // the processor time is this step's own cost.
+    std::printf("%-52s median %6.3f ms (cpu %6.3f ms), slowest %7.3f ms; under %.0f ms: %s (wall), %s (cpu)\n", what,
+                f.medianMs, f.cpuMedianMs, f.slowestMs, goalMs, f.medianMs < goalMs ? "met" : "NOT met",
+                f.cpuMedianMs < goalMs ? "met" : "NOT met");
 }
 
 Figures buildGrids(QWidget& host)
 {
-    std::vector<double> ms;
-    QElapsedTimer clock;
+    RunClock clock;
     for (int run = 0; run < gridRuns; ++run) {
         clock.start();
         auto* grid = new TStackingPortUitForm(&host);
@@ -70,20 +106,22 @@ Figures buildGrids(QWidget& host)
         const QString model = QLatin1String(ManagedModelShortName);
         grid->ShowUnit(1, model, PortCountOfModel(model));
         QApplication::processEvents();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        clock.stop();
         delete grid;
     }
-    return figuresOf(ms);
+    return clock.figures();
 }
 
-// Four grids bound to the four columns; rows whose port lists differ.
+// Four grids bound to the four columns (or none bound); rows whose port
+// lists differ.
 struct FourGridWindow {
     QDialog form;
     QTreeWidget* list = new QTreeWidget(&form);
     std::vector<TStackingPortUitForm*> grids;
     NmSNMPRequest2Edits binding{&form};
+    std::vector<std::vector<bool>> rowStates; // the 4 x 64 box states of each row
 
-    FourGridWindow()
+    explicit FourGridWindow(bool bindBoxes)
     {
         auto* layout = new QVBoxLayout(&form);
         layout->addWidget(list);
@@ -96,7 +134,8 @@ struct FourGridWindow {
             row->addWidget(grid);
             grid->AddUnit(QStringLiteral("Unit1"), 1, TPortUitForm::PortsPerUnit, 12);
             grid->ShowUnit(1, QLatin1String(ManagedModelShortName), 18);
-            grid->BindUnitBits(binding, column);
+            if (bindBoxes)
+                grid->BindUnitBits(binding, column);
             grids.push_back(grid);
         }
         NmSNMPVarList& values = binding.Request.varList;
@@ -110,6 +149,13 @@ struct FourGridWindow {
                                               .arg((column * 53 + n) % 256, 2, 16, QLatin1Char('0'))
                                               .toUpper();
             binding.AddRow();
+            std::vector<bool> states;
+            for (int column = 1; column <= 4; ++column) {
+                const QByteArray octets = NmHexText::toOctets(values.at(column).value);
+                for (int bit = 0; bit < 64; ++bit)
+                    states.push_back((static_cast<unsigned char>(octets[bit / 8]) & (0x80 >> (bit % 8))) != 0);
+            }
+            rowStates.push_back(states);
         }
         form.resize(1200, 700);
         form.show();
@@ -119,38 +165,32 @@ struct FourGridWindow {
 
 Figures selectRows(FourGridWindow& window)
 {
-    std::vector<double> ms;
-    QElapsedTimer clock;
+    RunClock clock;
     for (int run = 0; run < selectionRuns; ++run) {
         QTreeWidgetItem* item = window.list->topLevelItem(run % rowCount);
         clock.start();
         window.list->setCurrentItem(item);
         QApplication::processEvents();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        clock.stop();
     }
-    return figuresOf(ms);
+    return clock.figures();
 }
 
-// The same 256 boxes set directly from precomputed states: what filling
-// them costs without the binding.
+// The same 256 boxes set directly to the states the rows give: what
+// filling and painting them costs without the binding and the list view.
 Figures checkDirectly(FourGridWindow& window)
 {
-    std::vector<std::vector<bool>> states(rowCount, std::vector<bool>(256));
-    for (int n = 0; n < rowCount; ++n)
-        for (int b = 0; b < 256; ++b)
-            states[n][b] = ((n * 7 + b * 13) % 5) == 0;
-    std::vector<double> ms;
-    QElapsedTimer clock;
+    RunClock clock;
     for (int run = 0; run < selectionRuns; ++run) {
-        const std::vector<bool>& state = states[run % rowCount];
+        const std::vector<bool>& state = window.rowStates[std::size_t(run % rowCount)];
         clock.start();
         for (int g = 0; g < 4; ++g)
             for (int b = 0; b < 64; ++b)
-                window.grids[g]->PortBoxes[b]->setChecked(state[g * 64 + b]);
+                window.grids[g]->PortBoxes[b]->setChecked(state[std::size_t(g * 64 + b)]);
         QApplication::processEvents();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        clock.stop();
     }
-    return figuresOf(ms);
+    return clock.figures();
 }
 
 } // namespace
@@ -168,14 +208,18 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const Figures grid = buildGrids(host);
 
-    FourGridWindow window;
+    FourGridWindow window(true);
     const Figures selection = selectRows(window);
     const Figures direct = checkDirectly(window);
+    FourGridWindow unbound(false);
+    const Figures listOnly = selectRows(unbound);
 
     std::printf("port grid, offscreen, wall clock including layout and painting\n");
     print("64-box grid built, unit shown (200 runs)", grid, 20);
     print("row selection filling 4 x 64 bound boxes (512 runs)", selection, 5);
-    print("yardstick: 4 x 64 boxes set directly (512 runs)", direct, 5);
-    std::printf("selection / direct (median): %.2f\n", selection.medianMs / direct.medianMs);
+    print("yardstick: the same 4 x 64 states set directly", direct, 5);
+    print("yardstick: row selection with no boxes bound", listOnly, 5);
+    std::printf("selection / (direct + list alone), cpu medians: %.2f\n",
+                selection.cpuMedianMs / (direct.cpuMedianMs + listOnly.cpuMedianMs));
     return 0;
 }

@@ -377,6 +377,7 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
         if (options && !marker)
             text = options->valueToName(text);
 
+        bool bitsPastTheEnd = false;
         for (int i = 0; i < b.Controls.size(); ++i) {
             QWidget* control = b.Controls[i].data();
             if (!control)
@@ -394,8 +395,15 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                         break;
                     }
                     const int byte = bit / 8;
-                    if (byte >= value.size())
-                        NmException::raiseLibrary(errOutOfRange);
+                    if (byte >= value.size()) {
+                        // A box past the end of a short value shows no
+                        // port rather than what an earlier value left in
+                        // it, which a write would send; the error is
+                        // raised once every box of the binding is shown.
+                        box->setChecked(false);
+                        bitsPastTheEnd = true;
+                        break;
+                    }
                     box->setChecked((static_cast<unsigned char>(value[byte]) & (0x80 >> (bit % 8))) != 0);
                 } else if (options) {
                     box->setChecked(optionPosition(*options, text) > 0);
@@ -432,6 +440,8 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                 NmException::raiseLibrary(errBadControl);
             }
         }
+        if (bitsPastTheEnd)
+            NmException::raiseLibrary(errOutOfRange);
     }
 }
 

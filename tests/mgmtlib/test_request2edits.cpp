@@ -303,9 +303,15 @@ TEST_F(Request2Edits, BitCheckBoxesFollowTheBitsOfTheValue)
     binding.ControlsToValues(2);
     EXPECT_EQ(item(2).value, QStringLiteral("4080"));
 
-    // A bit past the end of the value: -519.
+    // A bit past the end of the value: -519, and its box shows no port
+    // instead of what it held before; the boxes within the value are shown.
+    port1.setChecked(false);
+    port9.setChecked(true);
     item(2).value = QStringLiteral("FF");
     EXPECT_EQ(errorOf([&] { binding.ValuesToControls(2); }), -519);
+    EXPECT_TRUE(port1.isChecked());
+    EXPECT_TRUE(port2.isChecked());
+    EXPECT_FALSE(port9.isChecked());
 }
 
 TEST_F(Request2Edits, CheckBoxesWithoutBits)

@@ -203,11 +203,19 @@ TEST_F(PortGridAgainstAgent, PortListsOfTheWrongLengthFromTheAgent)
     ASSERT_EQ(window.LV_Vlan->topLevelItemCount(), 2);
     EXPECT_EQ(window.LV_Vlan->topLevelItem(0)->text(1), QStringLiteral("1,10[8040]"));
 
+    // The long list is read for the 64 bits bound.
+    ASSERT_TRUE(window.select(QStringLiteral("2")));
+    EXPECT_EQ(window.checkedPorts(), (QList<int>{3, 64}));
+    EXPECT_TRUE(window.status().contains(getOk)) << window.status().toStdString();
+
+    // The short one: its ports are shown, the boxes past its end show no
+    // port (not port 64 of the row before), and the status line tells.
     ASSERT_TRUE(window.select(QStringLiteral("1")));
+    EXPECT_EQ(window.checkedPorts(), (QList<int>{1, 10}));
     EXPECT_TRUE(window.status().contains(outOfRange)) << window.status().toStdString();
     EXPECT_TRUE(messages.isEmpty()) << "the status line tells, no box";
 
-    // The window goes on: the long list is read for the 64 bits bound.
+    // The window goes on.
     ASSERT_TRUE(window.select(QStringLiteral("2")));
     EXPECT_EQ(window.checkedPorts(), (QList<int>{3, 64}));
     ASSERT_TRUE(window.binding->Get());
