@@ -47,6 +47,18 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, NmSNMPRequest2Edits* bin
     });
 
     BeforeAdd = [this](QObject*) { EditsPanel->ClearFields(); };
+
+    // Stop is offered while the list is read, however the read was started
+    // (the window's first read, Refresh, after a set).
+    if (binding) {
+        QPointer<TSNMPListViewPanel> self(this);
+        binding->OnBeforeGet = [self, previous = binding->OnBeforeGet] {
+            if (previous)
+                previous();
+            if (self && self->Binding && self->Binding->Request.varList.isTable())
+                self->ShowStop(true);
+        };
+    }
 }
 
 TSNMPListViewPanel::~TSNMPListViewPanel()
@@ -156,8 +168,6 @@ void TSNMPListViewPanel::RefreshList()
         return;
     CtrlBtnPanel->EditBtn->setEnabled(false);
     CtrlBtnPanel->DeleteBtn->setEnabled(false);
-    // Stop is offered while the list is read.
-    ShowStop(Binding->Request.varList.isTable());
     RefreshData();
     if (!Binding || !Binding->Busy)
         ShowStop(false);
