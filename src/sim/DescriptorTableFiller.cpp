@@ -1,11 +1,13 @@
 #include "sim/DescriptorTableFiller.h"
 
 #include "data/DataTableDirectory.h"
+#include "data/FormTableDirectory.h"
 #include "data/MenuCatalogue.h"
 #include "mgmtlib/NmEditConstraintRule.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "sim/DeviceBehaviour.h"
 #include "sim/MibOid.h"
 #include "sim/MibStore.h"
 
@@ -17,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -62,10 +65,24 @@ struct FieldLimits {
     std::optional<std::size_t> maxLength;
 };
 
-FieldLimits limitsOf(const MenuView& view, int position)
+// One descriptor table and how a window reads it: a generated window's
+// view, or a dedicated window's table.
+struct TableSource {
+    const Descriptor* table = nullptr;
+    int listKind = 0;
+    int indexCount = 0;
+    int rowStatusDescriptor = -1;
+    // A status column that is not a RowStatus ("Status": "invalid",
+    // "permanent"): its "invalid" removes a row, its other values create one.
+    int entryStatusDescriptor = -1;
+    std::span<const MenuConstraint> constraints;
+    bool portWindow = false; // a table indexed by one number has a row per port
+};
+
+FieldLimits limitsOf(const TableSource& source, int position)
 {
     FieldLimits limits;
-    for (const MenuConstraint& constraint : view.constraintList()) {
+    for (const MenuConstraint& constraint : source.constraints) {
         if (constraint.descriptor != position)
             continue;
         if (constraint.exitCheck) {
@@ -119,13 +136,45 @@ std::int64_t clampTo(std::int64_t value, const FieldLimits& limits)
     return std::clamp(value, limits.range->first, std::max(limits.range->first, limits.range->second));
 }
 
-// A port list of three octets (18 ports), different from row to row.
+// A port list of the device's length, different from row to row.
 std::string portListOctets(int row)
 {
     static const unsigned char lists[][3] = {
         {0xFF, 0xFF, 0xC0}, {0xC0, 0x00, 0x00}, {0x0F, 0x00, 0x00}, {0x00, 0xF0, 0x80}, {0x80, 0x00, 0x40}};
-    const auto& list = lists[std::size_t(row) % std::size(lists)];
-    return std::string(reinterpret_cast<const char*>(list), 3);
+    std::string octets(reinterpret_cast<const char*>(lists[std::size_t(row) % std::size(lists)]), 3);
+    octets.resize(DeviceBehaviour::PortListOctets, '\0');
+    return octets;
+}
+
+bool hasWord(const std::string& lowerText, std::initializer_list<const char*> words)
+{
+    for (const char* word : words) {
+        const std::size_t length = std::strlen(word);
+        for (std::size_t at = lowerText.find(word); at != std::string::npos; at = lowerText.find(word, at + 1)) {
+            const bool starts = at == 0 || !std::isalpha(static_cast<unsigned char>(lowerText[at - 1]));
+            const bool ends = at + length >= lowerText.size()
+                              || !std::isalpha(static_cast<unsigned char>(lowerText[at + length]));
+            if (starts && ends)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A bit map of ports: the port-list syntax, or octets whose label speaks of
+// ports or members ("Egress Ports", "Member Ports", "Port List").
+bool isPortList(const Descriptor& descriptor)
+{
+    switch (descriptor.syntax) {
+    case NmSyntax::PortList:
+        return true;
+    case NmSyntax::BitString:
+    case NmSyntax::OctetString:
+    case NmSyntax::Opaque:
+        return hasWord(lowerLabel(descriptor), {"port", "ports", "member", "members", "portlist", "portmap"});
+    default:
+        return false;
+    }
 }
 
 // A text made of the label's words and the row number ("host-name3");
@@ -175,6 +224,17 @@ MibValue valueFor(const Descriptor& descriptor, int position, int row, const Fie
 {
     const std::string label = lowerLabel(descriptor);
     const NmOptionList* options = descriptor.options;
+    // A list of text values (object identifiers such as the USM protocols,
+    // or words): one of its values, so the window shows a name.
+    if (options && options->kind() == NmOptionList::TextValues && options->count() > 0) {
+        const std::string text = options->at(row % options->count()).value.toStdString();
+        if (descriptor.syntax == NmSyntax::ObjectId) {
+            if (const auto oid = MibOid::parse(text))
+                return MibValue::objectId(*oid);
+        } else if (descriptor.syntax == NmSyntax::DisplayString || descriptor.syntax == NmSyntax::OctetString) {
+            return MibValue::octets(text);
+        }
+    }
     switch (descriptor.syntax) {
     case NmSyntax::Boolean:
         return MibValue::integer(1);
@@ -245,10 +305,10 @@ MibValue valueFor(const Descriptor& descriptor, int position, int row, const Fie
         return MibValue::octets(doubleOctets(1.5 * (row + 1)));
     default: { // octet strings, bit strings, port lists, opaque
         std::string bytes;
+        if (isPortList(descriptor))
+            return MibValue::octets(portListOctets(row));
         if (mentions(label, {"mac"}))
             bytes = {char(0x00), char(0x1A), char(0x2B), char(0x5E), char(position), char(row + 1)};
-        else if (descriptor.syntax == NmSyntax::PortList || mentions(label, {"port", "member", "list", "map"}))
-            bytes = portListOctets(row);
         else if (descriptor.syntax == NmSyntax::BitString)
             bytes = {char(0x80 >> (row % 8))};
         else
@@ -274,7 +334,9 @@ ValueConstraint constraintOf(const Descriptor& descriptor, const FieldLimits& li
         return constraint;
     std::string error;
     const MibType type = typeOf(descriptor.syntax);
-    if (type == MibType::Integer && descriptor.options && descriptor.options->kind() == NmOptionList::IntegerValues
+    if (isPortList(descriptor)) {
+        constraint.addToken("portlist=" + std::to_string(DeviceBehaviour::PortListOctets), &error);
+    } else if (type == MibType::Integer && descriptor.options && descriptor.options->kind() == NmOptionList::IntegerValues
         && descriptor.options->count() > 0) {
         std::string token = "enum=";
         for (int i = 0; i < descriptor.options->count(); ++i)
@@ -376,17 +438,17 @@ OidVector entryOf(const OidVector& column)
     return OidVector(column.begin(), column.end() - 1);
 }
 
-class ViewFiller {
+class TableFiller {
 public:
-    ViewFiller(MibStore& store, const MenuView& view, bool portWindow, std::vector<std::string>& skipped)
-        : m_store(store), m_view(view), m_portWindow(portWindow), m_skipped(skipped)
+    TableFiller(MibStore& store, const TableSource& source, std::vector<std::string>& skipped)
+        : m_store(store), m_source(source), m_portWindow(source.portWindow), m_skipped(skipped)
     {
     }
 
     void fill()
     {
-        const int count = DataTableDirectory::descriptorCount(m_view.table);
-        if (m_view.listKind == 0 || m_view.listKind == 1)
+        const int count = DataTableDirectory::descriptorCount(m_source.table);
+        if (m_source.listKind == 0 || m_source.listKind == 1)
             fillScalars(count);
         else
             fillTable(count);
@@ -398,7 +460,7 @@ private:
     void fillScalars(int count)
     {
         for (int i = 0; i < count; ++i) {
-            const Descriptor& descriptor = m_view.table[i];
+            const Descriptor& descriptor = m_source.table[i];
             if (!servable(descriptor))
                 continue;
             const auto column = MibOid::parse(descriptor.oid);
@@ -407,7 +469,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_view.listKind == 0)
+            if (m_source.listKind == 0)
                 oid.push_back(0);
             if (m_store.find(oid))
                 continue;
@@ -415,7 +477,7 @@ private:
                 skip("scalar " + MibOid::toString(oid) + " lies in a table of the profile");
                 continue;
             }
-            const FieldLimits limits = limitsOf(m_view, i);
+            const FieldLimits limits = limitsOf(m_source, i);
             m_store.put(oid, MibObject{valueFor(descriptor, i, 0, limits), accessOf(descriptor, false),
                                        constraintOf(descriptor, limits, false), {}});
         }
@@ -423,12 +485,12 @@ private:
 
     void fillTable(int count)
     {
-        const int indexCount = std::min(m_view.indexCount, count);
+        const int indexCount = std::min(m_source.indexCount, count);
         std::string spec;
         for (int i = 0; i < indexCount; ++i) {
-            const auto form = indexForm(m_view.table[i]);
+            const auto form = indexForm(m_source.table[i]);
             if (!form) {
-                skip(std::string("index column ") + m_view.table[i].label + " has no index form");
+                skip(std::string("index column ") + m_source.table[i].label + " has no index form");
                 return;
             }
             spec += (i ? "," : "") + *form;
@@ -438,7 +500,8 @@ private:
         std::string error;
         const auto parts = MibTable::parseIndexSpec(spec, &error);
         if (!parts) {
-            skip("index of " + std::string(m_view.firstOid ? m_view.firstOid : "?") + ": " + error);
+            skip("index of the table of " + std::string(m_source.table[0].label ? m_source.table[0].label : "?") + ": "
+                 + error);
             return;
         }
 
@@ -446,7 +509,7 @@ private:
         // objects only where the window also reads them.
         std::map<OidVector, std::vector<int>> columnsByEntry;
         for (int i = 0; i < count; ++i) {
-            const Descriptor& descriptor = m_view.table[i];
+            const Descriptor& descriptor = m_source.table[i];
             if (!servable(descriptor) || (i < indexCount && !(descriptor.flags & NmVarFlag::Readable)))
                 continue;
             const auto oid = MibOid::parse(descriptor.oid);
@@ -491,16 +554,20 @@ private:
 
     std::vector<OidVector> generatedRows(int indexCount) const
     {
-        const bool integerIndex = indexCount == 1 && indexForm(m_view.table[0]) == std::string("int")
-                                  && m_view.table[0].syntax != NmSyntax::TimeTicks && !m_view.table[0].options;
-        const bool perPort = integerIndex && (portLike(m_view.table[0]) || m_portWindow);
+        const bool integerFirst = indexCount >= 1 && indexForm(m_source.table[0]) == std::string("int")
+                                  && m_source.table[0].syntax != NmSyntax::TimeTicks && !m_source.table[0].options;
+        // A port table has a row per port: by a port index alone, or by a
+        // port index and further parts (the medium of a port) in a port window.
+        const bool perPort = integerFirst
+                             && (indexCount == 1 ? portLike(m_source.table[0]) || m_portWindow
+                                                 : portLike(m_source.table[0]) && m_portWindow);
         const int rows = perPort ? DescriptorTableFiller::PortRows : DescriptorTableFiller::OtherRows;
         std::vector<OidVector> instances;
         std::set<OidVector> seen;
         for (int row = 0; row < rows; ++row) {
             OidVector instance;
             for (int i = 0; i < indexCount; ++i) {
-                const OidVector part = indexValue(m_view.table[i], row);
+                const OidVector part = indexValue(m_source.table[i], perPort && i > 0 ? 0 : row);
                 instance.insert(instance.end(), part.begin(), part.end());
             }
             if (indexCount == 0)
@@ -511,11 +578,32 @@ private:
         return instances;
     }
 
+    std::optional<MibTable::EntryStatus> entryStatusIn(const OidVector& entry) const
+    {
+        if (m_source.entryStatusDescriptor < 0)
+            return std::nullopt;
+        const Descriptor& descriptor = m_source.table[m_source.entryStatusDescriptor];
+        const auto oid = MibOid::parse(descriptor.oid);
+        const int invalid = descriptor.options->indexOfName(QStringLiteral("invalid"));
+        if (!oid || oid->size() < 2 || entryOf(*oid) != entry || invalid < 0)
+            return std::nullopt;
+        return MibTable::EntryStatus{oid->back(), std::int32_t(descriptor.options->at(invalid).number)};
+    }
+
+    // A row that exists shows a status that keeps it: the first other option.
+    static MibValue entryStatusValue(const Descriptor& descriptor, std::int32_t deleteValue)
+    {
+        for (int i = 0; i < descriptor.options->count(); ++i)
+            if (descriptor.options->at(i).number != deleteValue)
+                return MibValue::integer(std::int32_t(descriptor.options->at(i).number));
+        return MibValue::integer(deleteValue);
+    }
+
     std::optional<std::uint32_t> rowStatusColumnIn(const OidVector& entry) const
     {
-        if (m_view.rowStatusDescriptor < 0)
+        if (m_source.rowStatusDescriptor < 0)
             return std::nullopt;
-        const auto oid = MibOid::parse(m_view.table[m_view.rowStatusDescriptor].oid);
+        const auto oid = MibOid::parse(m_source.table[m_source.rowStatusDescriptor].oid);
         if (!oid || oid->size() < 2 || entryOf(*oid) != entry)
             return std::nullopt;
         return oid->back();
@@ -531,7 +619,10 @@ private:
                 skip("table " + MibOid::toString(entry) + " holds objects of the profile but is not declared");
                 return;
             }
-            if (!m_store.addTable(std::make_unique<MibTable>(entry, parts, rowStatusColumnIn(entry)))) {
+            auto created = std::make_unique<MibTable>(entry, parts, rowStatusColumnIn(entry));
+            if (const auto entryStatus = entryStatusIn(entry); entryStatus && !created->rowStatusColumn())
+                created->setEntryStatus(*entryStatus);
+            if (!m_store.addTable(std::move(created))) {
                 skip("table " + MibOid::toString(entry) + " overlaps another table");
                 return;
             }
@@ -541,13 +632,13 @@ private:
         std::vector<OidVector> rows = m_store.rowInstances(*table);
         if (rows.empty())
             rows = generated;
-        const bool rowsCreated = table->rowStatusColumn().has_value();
+        const bool rowsCreated = table->statusColumn().has_value();
 
         for (const int position : columns) {
-            const Descriptor& descriptor = m_view.table[position];
+            const Descriptor& descriptor = m_source.table[position];
             const std::uint32_t column = MibOid::parse(descriptor.oid)->back();
             const bool rowStatus = table->rowStatusColumn() == column;
-            const FieldLimits limits = limitsOf(m_view, position);
+            const FieldLimits limits = limitsOf(m_source, position);
             const MibType type = typeOf(descriptor.syntax);
             const MibTable::Column* declared = table->declaredColumn(column);
             if (declared && declared->type != type) {
@@ -574,7 +665,10 @@ private:
                 if (position < indexCount)
                     value = indexCellValue(descriptor, *table, std::size_t(position), rows[row]);
                 else
-                    value = rowStatus ? MibValue::integer(1) : valueFor(descriptor, position, int(row), limits);
+                    value = rowStatus ? MibValue::integer(1)
+                            : table->entryStatus() && table->entryStatus()->column == column
+                                ? entryStatusValue(descriptor, table->entryStatus()->deleteValue)
+                                : valueFor(descriptor, position, int(row), limits);
                 if (!value) {
                     skip(std::string("index column ") + descriptor.oid + " does not fit the table's index");
                     break;
@@ -586,7 +680,7 @@ private:
     }
 
     MibStore& m_store;
-    const MenuView& m_view;
+    const TableSource& m_source;
     bool m_portWindow;
     std::vector<std::string>& m_skipped;
 };
@@ -596,8 +690,42 @@ private:
 void DescriptorTableFiller::fillView(MibStore& store, const MenuView& view, bool portWindow,
                                      std::vector<std::string>& skipped)
 {
-    if (view.table)
-        ViewFiller(store, view, portWindow, skipped).fill();
+    if (!view.table)
+        return;
+    TableSource source;
+    source.table = view.table;
+    source.listKind = view.listKind;
+    source.indexCount = view.indexCount;
+    source.rowStatusDescriptor = view.rowStatusDescriptor;
+    source.constraints = view.constraintList();
+    source.portWindow = portWindow;
+    TableFiller(store, source, skipped).fill();
+}
+
+void DescriptorTableFiller::fillFormTable(MibStore& store, const FormTableInfo& info, std::vector<std::string>& skipped)
+{
+    if (!info.table)
+        return;
+    TableSource source;
+    source.table = info.table;
+    source.listKind = info.listKind;
+    source.indexCount = info.indexCount;
+    // Rows are created where the table has a writable RowStatus column.
+    const int count = DataTableDirectory::descriptorCount(info.table);
+    for (int i = 0; i < count && source.rowStatusDescriptor < 0; ++i)
+        if ((info.table[i].flags & NmVarFlag::Writable) && isRowStatusList(info.table[i].options))
+            source.rowStatusDescriptor = i;
+    // Without one, a writable "Status" whose options include "invalid"
+    // creates and removes rows (static filtering entries).
+    for (int i = 0; i < count && source.rowStatusDescriptor < 0 && source.entryStatusDescriptor < 0; ++i) {
+        const Descriptor& d = info.table[i];
+        if ((d.flags & NmVarFlag::Writable) && d.syntax == NmSyntax::Integer && d.options
+            && d.options->kind() == NmOptionList::IntegerValues && mentions(lowerLabel(d), {"status"})
+            && d.options->indexOfName(QStringLiteral("invalid")) >= 0)
+            source.entryStatusDescriptor = i;
+    }
+    source.portWindow = info.formClass && std::strstr(info.formClass, "Port") != nullptr;
+    TableFiller(store, source, skipped).fill();
 }
 
 std::vector<std::string> DescriptorTableFiller::fillCatalogue(MibStore& store)
@@ -609,5 +737,9 @@ std::vector<std::string> DescriptorTableFiller::fillCatalogue(MibStore& store)
                                     || QString::fromUtf8(command.title).contains(QStringLiteral("Port"));
             fillView(store, view, portWindow, skipped);
         }
+    // The dedicated windows' tables; one that a generated window or the
+    // profile already serves keeps what it has, and gets only what is missing.
+    for (const FormTableInfo& info : FormTableDirectory::tables())
+        fillFormTable(store, info, skipped);
     return skipped;
 }

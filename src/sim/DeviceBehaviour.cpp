@@ -18,11 +18,13 @@ const OidVector VlanNumDeletes = {1, 3, 6, 1, 2, 1, 17, 7, 1, 4, 1, 0};
 constexpr std::uint32_t StaticEgress = 2;
 constexpr std::uint32_t StaticUntagged = 4;
 constexpr std::uint32_t StaticRowStatus = 5;
-constexpr std::uint32_t CurrentFdbId = 2;
-constexpr std::uint32_t CurrentEgress = 3;
-constexpr std::uint32_t CurrentUntagged = 4;
-constexpr std::uint32_t CurrentStatus = 5;
-constexpr std::uint32_t CurrentCreationTime = 6;
+// dot1qVlanCurrentEntry: 1 time mark and 2 VLAN index (the row index), 3 FDB
+// ID, 4 egress ports, 5 untagged ports, 6 status, 7 creation time.
+constexpr std::uint32_t CurrentFdbId = 3;
+constexpr std::uint32_t CurrentEgress = 4;
+constexpr std::uint32_t CurrentUntagged = 5;
+constexpr std::uint32_t CurrentStatus = 6;
+constexpr std::uint32_t CurrentCreationTime = 7;
 constexpr std::int32_t VlanPermanent = 2;
 constexpr std::int32_t RowActive = 1;
 constexpr std::uint32_t MaxVlanId = 4094;
@@ -191,9 +193,28 @@ void DeviceBehaviour::followAdminStatus(std::uint32_t port)
         lastChange->value = MibValue::unsignedNumber(MibType::TimeTicks, uptime());
 }
 
+bool DeviceBehaviour::runActions(const SetTransaction& transaction)
+{
+    bool ran = false;
+    for (std::size_t i = 0; i < transaction.size(); ++i) {
+        const OidVector& oid = transaction.oidAt(i);
+        const DeviceRules::Action* action = m_store.rules().actionFor(oid);
+        if (!action)
+            continue;
+        if (action->effect)
+            action->effect(m_store, oid, transaction.valueAt(i));
+        // Back to rest, unless the effect took the object away.
+        if (MibObject* object = m_store.find(oid))
+            object->value = action->resting;
+        ran = true;
+    }
+    return ran;
+}
+
 void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
 {
-    bool vlansChanged = false;
+    // An action may change any table, the static VLANs among them.
+    bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
         if (entry == VlanStaticEntry) {

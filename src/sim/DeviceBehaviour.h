@@ -1,8 +1,9 @@
 #pragma once
 // What the switch does on its own: values that follow time and state
 // (uptime, front panel LEDs with link and activity, next free VLAN), and
-// what follows a committed set (the current VLAN table mirrors the active
-// static VLANs, a port's operational state follows its admin state).
+// what follows a committed set (the action objects' effects, the current
+// VLAN table mirrors the active static VLANs, a port's operational state
+// follows its admin state).
 #include "sim/MibOid.h"
 #include "sim/MibValue.h"
 
@@ -21,6 +22,10 @@ public:
     // Front panel LED octets: power, console, then two per port; the two
     // combo ports (17, 18) have a copper and a fibre pair each.
     static constexpr int LedOctetCount = 42;
+    // Every port list of the device has this many octets: the 64 port slots
+    // of its one unit (the module's port grids show 64 boxes), the first 18
+    // bits being its ports. Shorter writes are zero-padded to it.
+    static constexpr int PortListOctets = 8;
 
     explicit DeviceBehaviour(MibStore& store);
 
@@ -41,6 +46,8 @@ public:
     std::string frontPanelLeds() const;
 
 private:
+    // True when an action object was written.
+    bool runActions(const SetTransaction& transaction);
     void syncCurrentVlans();
     void followAdminStatus(std::uint32_t port);
     std::int32_t integerAt(const OidVector& oid, std::int32_t fallback) const;

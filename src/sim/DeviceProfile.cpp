@@ -35,6 +35,10 @@ public:
             parseTable(tokens);
             return;
         }
+        if (!tokens[0].quoted && tokens[0].text == "action") {
+            parseAction(tokens);
+            return;
+        }
         const bool isColumn = !tokens[0].quoted && tokens[0].text == "column";
         const std::size_t oidAt = isColumn ? 1 : 0;
         if (tokens.size() <= oidAt)
@@ -66,6 +70,12 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& message) const { throw ProfileError(m_name, m_line, message); }
+
+    static bool signed32(const std::string& text, std::int32_t& value)
+    {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    }
 
     static bool number32(const std::string& text, std::uint32_t& value)
     {
@@ -294,18 +304,49 @@ private:
         if (!index)
             fail(error);
         std::optional<std::uint32_t> rowStatus;
+        std::optional<MibTable::EntryStatus> entryStatus;
         if (tokens.size() == 4) {
             const std::string& option = tokens[3].text;
             std::uint32_t column = 0;
-            if (option.rfind("rowstatus=", 0) != 0 || !number32(option.substr(10), column) || column == 0)
-                fail("bad table option '" + option + "' (expected rowstatus=COLUMN)");
-            rowStatus = column;
+            const auto colon = option.find(':');
+            std::int32_t deleteValue = 0;
+            if (option.rfind("rowstatus=", 0) == 0 && number32(option.substr(10), column) && column != 0) {
+                rowStatus = column;
+            } else if (option.rfind("entrystatus=", 0) == 0 && colon != std::string::npos
+                       && number32(option.substr(12, colon - 12), column) && column != 0
+                       && signed32(option.substr(colon + 1), deleteValue)) {
+                entryStatus = MibTable::EntryStatus{column, deleteValue};
+            } else {
+                fail("bad table option '" + option + "' (expected rowstatus=COLUMN or entrystatus=COLUMN:DELETE-VALUE)");
+            }
         }
         const auto existing = m_store.next(entry, true);
         if (existing != m_store.end() && MibOid::isPrefixOf(entry, existing->first))
             fail("table " + tokens[1].text + " is declared after objects below it; declare tables first");
-        if (!m_store.addTable(std::make_unique<MibTable>(entry, std::move(*index), rowStatus)))
+        auto table = std::make_unique<MibTable>(entry, std::move(*index), rowStatus);
+        if (entryStatus)
+            table->setEntryStatus(*entryStatus);
+        if (!m_store.addTable(std::move(table)))
             fail("table " + tokens[1].text + " overlaps another table");
+    }
+
+    // action OID TYPE VALUE: after every write the object (an instance, or
+    // a column: each of its cells) reads VALUE again.
+    void parseAction(const std::vector<Token>& tokens)
+    {
+        if (tokens.size() != 4 || tokens[1].quoted)
+            fail("expected: action OID TYPE RESTING-VALUE");
+        const OidVector oid = parseOid(tokens[1].text);
+        bool hexForm = false;
+        const MibType type = parseType(tokens[2].text, hexForm);
+        const MibValue resting = parseValue(type, hexForm, tokens[3]);
+        const MibObject* object = m_store.find(oid);
+        const auto cell = m_store.cellAddress(oid);
+        const MibTable::Column* column =
+            cell ? cell->table->declaredColumn(cell->column) : nullptr;
+        if ((object && object->value.type() != type) || (column && column->type != type))
+            fail("the resting value's type differs from the object's");
+        m_store.rules().addAction({oid, resting, {}});
     }
 
     void parseColumn(const std::vector<Token>& tokens)
@@ -325,6 +366,8 @@ private:
         column.constraint = parseConstraints(tokens, 5);
         if (column.defaultValue && column.constraint.check(*column.defaultValue) != SnmpErrorStatus::NoError)
             fail("the default value breaks the column's own constraint");
+        if (column.defaultValue)
+            column.defaultValue = column.constraint.stored(*column.defaultValue);
         if (table->rowStatusColumn() == oid.back() && column.type != MibType::Integer)
             fail("a RowStatus column must be of type integer");
         if (table->declaredColumn(oid.back()))
@@ -370,7 +413,11 @@ private:
                 fail("type " + tokens[1].text + " differs from the declared column's type");
             if (column && object.constraint.empty())
                 object.constraint = column->constraint;
-        } else {
+        }
+        if (!object.dynamicSource.empty() && object.constraint.fixedLength())
+            fail("a port list cannot have a dynamic value");
+        object.value = object.constraint.stored(object.value);
+        if (!m_store.cellAddress(oid)) {
             for (OidVector prefix = oid; !prefix.empty(); prefix.pop_back()) {
                 if (m_store.table(prefix))
                     fail("object " + tokens[0].text + " lies in a table but names no column and row");

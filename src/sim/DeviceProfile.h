@@ -12,7 +12,9 @@
 // (text, may be quoted) or hex (octets as hex digits, ':' allowed between).
 // ACCESS: ro, rw or rc (read-create). VALUE '@name' takes the value from a
 // dynamic source of the device (read-only objects only). CONSTRAINT:
-// range=LO..HI, size=LO..HI, enum=A,B,C. INDEX: see MibTable::parseIndexSpec.
+// range=LO..HI, size=LO..HI, enum=A,B,C, portlist=N (a port list of N
+// octets: shorter values are stored zero-padded to N, longer ones refused).
+// INDEX: see MibTable::parseIndexSpec.
 // One '{A..B}' in the OID repeats the line for A to B; '{}' in later fields
 // becomes the number, '{x}' its two hexadecimal digits.
 #include <set>

@@ -14,3 +14,11 @@ bool FaultInjector::admit()
     ++m_answered;
     return true;
 }
+
+std::optional<SnmpErrorStatus> FaultInjector::setFailureFor(const OidVector& instance) const
+{
+    for (const FailingSet& failing : m_settings.failingSets)
+        if (MibOid::isPrefixOf(failing.object, instance))
+            return failing.status;
+    return std::nullopt;
+}

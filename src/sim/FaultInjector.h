@@ -1,18 +1,30 @@
 #pragma once
 // Decides, per received request, whether the agent answers: the faults a
-// reliability test asks for (drops at a given rate, silence after N answers).
+// reliability test asks for (drops at a given rate, silence after N answers),
+// and which sets fail on purpose (--fail-set).
+#include "sim/MibOid.h"
+#include "sim/SnmpErrorStatus.h"
+
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 class FaultInjector {
 public:
+    // A set that names this object, or an instance below it, fails with
+    // this status.
+    struct FailingSet {
+        OidVector object;
+        SnmpErrorStatus status = SnmpErrorStatus::CommitFailed;
+    };
     struct Settings {
         int delayMs = 0;
         double dropRate = 0.0;
         std::optional<std::uint64_t> stopAfter;
         bool stuckGetNext = false;
         std::uint32_t seed = 1;
+        std::vector<FailingSet> failingSets;
     };
 
     explicit FaultInjector(const Settings& settings);
@@ -22,6 +34,9 @@ public:
 
     int delayMs() const { return m_settings.delayMs; }
     bool stuckGetNext() const { return m_settings.stuckGetNext; }
+    // The status a set of this instance is to fail with; the first
+    // matching --fail-set wins.
+    std::optional<SnmpErrorStatus> setFailureFor(const OidVector& instance) const;
     std::uint64_t answered() const { return m_answered; }
     std::uint64_t dropped() const { return m_dropped; }
 

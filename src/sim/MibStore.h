@@ -1,7 +1,8 @@
 #pragma once
 // The switch's objects in OID order (a sorted map, so get-next is one
-// lookup even with tens of thousands of table cells), and the tables that
-// give those cells their row structure.
+// lookup even with tens of thousands of table cells), the tables that
+// give those cells their row structure, and the rules its sets follow.
+#include "sim/DeviceRules.h"
 #include "sim/MibObject.h"
 #include "sim/MibOid.h"
 #include "sim/MibTable.h"
@@ -53,7 +54,11 @@ public:
     // then noSuchInstance rather than noSuchObject.
     bool knowsObjectOf(const OidVector& oid) const;
 
+    DeviceRules& rules() { return m_rules; }
+    const DeviceRules& rules() const { return m_rules; }
+
 private:
+    DeviceRules m_rules;
     Map m_objects;
     std::map<OidVector, std::unique_ptr<MibTable>> m_tables;
     // OIDs of scalar objects (the instance without its last sub-identifier).

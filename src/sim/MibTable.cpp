@@ -140,3 +140,17 @@ OidVector MibTable::cellOid(std::uint32_t column, const OidVector& instance) con
     oid.insert(oid.end(), instance.begin(), instance.end());
     return oid;
 }
+
+void MibTable::setEntryStatus(EntryStatus status)
+{
+    m_entryStatus = status;
+    m_rowStatusColumn.reset();
+    m_known.insert(status.column);
+}
+
+std::optional<std::uint32_t> MibTable::statusColumn() const
+{
+    if (m_entryStatus)
+        return m_entryStatus->column;
+    return m_rowStatusColumn;
+}

@@ -58,8 +58,8 @@ std::optional<SetTransaction::Failure> SetTransaction::checkBinding(int index, c
     if (auto bad = checkValue(column->type, column->constraint))
         return bad;
     // A missing cell of an existing row may be filled in (a notReady row);
-    // a missing row needs a RowStatus column, checked with its row.
-    if (!m_store.rowExists(*cell->table, cell->instance) && !cell->table->rowStatusColumn())
+    // a missing row needs a status column, checked with its row.
+    if (!m_store.rowExists(*cell->table, cell->instance) && !cell->table->statusColumn())
         return failure(SnmpErrorStatus::NoCreation);
     return std::nullopt;
 }
@@ -79,7 +79,7 @@ std::vector<SetTransaction::RowGroup> SetTransaction::rowGroups() const
             group = std::prev(groups.end());
         }
         group->bindings.push_back(i);
-        if (cell->table->rowStatusColumn() == cell->column)
+        if (cell->table->statusColumn() == cell->column)
             group->statusBinding = i; // the last one wins, as for any repeated name
     }
     return groups;
@@ -104,9 +104,27 @@ bool SetTransaction::rowComplete(const RowGroup& group) const
     return true;
 }
 
+bool SetTransaction::destroysRow(const RowGroup& group) const
+{
+    if (!group.statusBinding)
+        return false;
+    const std::int32_t status = m_bindings[std::size_t(*group.statusBinding)].value.asInteger();
+    if (const auto& entryStatus = group.table->entryStatus())
+        return status == entryStatus->deleteValue;
+    return status == Destroy;
+}
+
 std::optional<SetTransaction::Failure> SetTransaction::checkRow(const RowGroup& group) const
 {
     const bool exists = m_store.rowExists(*group.table, group.instance);
+    if (group.table->entryStatus()) {
+        // Rows come with a write of the status, and need every column.
+        if (!group.statusBinding)
+            return exists ? std::nullopt : std::optional(Failure{group.bindings.front(), SnmpErrorStatus::NoCreation});
+        if (!exists && !destroysRow(group) && !rowComplete(group))
+            return Failure{*group.statusBinding, SnmpErrorStatus::InconsistentValue};
+        return std::nullopt;
+    }
     if (!group.table->rowStatusColumn())
         return std::nullopt;
     if (!group.statusBinding) {
@@ -128,15 +146,85 @@ std::optional<SetTransaction::Failure> SetTransaction::checkRow(const RowGroup& 
     return std::nullopt;
 }
 
+namespace {
+
+// The store as the set would leave it, for the device's consistency checks.
+class ValuesAfterSet : public DeviceRules::ProposedValues {
+public:
+    ValuesAfterSet(const MibStore& store, const std::vector<std::pair<const OidVector*, const MibValue*>>& bindings)
+        : m_store(store), m_bindings(bindings)
+    {
+    }
+    std::optional<MibValue> value(const OidVector& oid) const override
+    {
+        // The last binding of a name wins, as it does when written.
+        for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it)
+            if (*it->first == oid)
+                return *it->second;
+        if (const MibObject* object = m_store.find(oid))
+            return object->value;
+        return std::nullopt;
+    }
+
+private:
+    const MibStore& m_store;
+    const std::vector<std::pair<const OidVector*, const MibValue*>>& m_bindings;
+};
+
+} // namespace
+
+std::optional<SetTransaction::Failure> SetTransaction::checkConsistency(const std::vector<RowGroup>& groups) const
+{
+    const auto& checks = m_store.rules().consistencyChecks();
+    if (checks.empty())
+        return std::nullopt;
+    std::vector<std::pair<const OidVector*, const MibValue*>> proposed;
+    for (const Binding& binding : m_bindings)
+        proposed.emplace_back(&binding.oid, &binding.value);
+    const ValuesAfterSet values(m_store, proposed);
+
+    for (const DeviceRules::Consistency& consistency : checks) {
+        const MibTable* table = m_store.table(consistency.group);
+        // Each row (or the scalar group) once, blamed on its first binding.
+        std::vector<std::pair<OidVector, int>> targets;
+        for (int i = 0; i < int(m_bindings.size()); ++i) {
+            const OidVector& oid = m_bindings[std::size_t(i)].oid;
+            if (!MibOid::isPrefixOf(consistency.group, oid))
+                continue;
+            OidVector row;
+            if (table) {
+                const auto cell = m_store.cellAddress(oid);
+                if (!cell || cell->table != table)
+                    continue;
+                const auto group = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
+                    return g.table == table && g.instance == cell->instance;
+                });
+                if (group != groups.end() && destroysRow(*group))
+                    continue; // a row that goes has nothing left to agree with
+                row = cell->instance;
+            }
+            if (std::none_of(targets.begin(), targets.end(), [&](const auto& t) { return t.first == row; }))
+                targets.emplace_back(std::move(row), i);
+        }
+        for (const auto& [row, binding] : targets) {
+            const SnmpErrorStatus status = consistency.check(values, row);
+            if (status != SnmpErrorStatus::NoError)
+                return Failure{binding, status};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<SetTransaction::Failure> SetTransaction::validate() const
 {
     for (int i = 0; i < int(m_bindings.size()); ++i)
         if (auto failure = checkBinding(i, m_bindings[std::size_t(i)]))
             return failure;
-    for (const RowGroup& group : rowGroups())
+    const std::vector<RowGroup> groups = rowGroups();
+    for (const RowGroup& group : groups)
         if (auto failure = checkRow(group))
             return failure;
-    return std::nullopt;
+    return checkConsistency(groups);
 }
 
 void SetTransaction::remember(const OidVector& oid)
@@ -165,7 +253,7 @@ void SetTransaction::commit()
             object.access = column->access;
             object.constraint = column->constraint;
         }
-        object.value = value;
+        object.value = object.constraint.stored(value);
         writeCell(oid, std::move(object));
     };
 
@@ -175,11 +263,12 @@ void SetTransaction::commit()
             inRow[std::size_t(i)] = true;
         MibTable& table = *group.table;
         const bool existed = m_store.rowExists(table, group.instance);
+        const bool entryTable = table.entryStatus().has_value();
         // 0 when the request does not name the row's status.
         const std::int32_t status =
             group.statusBinding ? m_bindings[std::size_t(*group.statusBinding)].value.asInteger() : 0;
 
-        if (status == Destroy) {
+        if (destroysRow(group)) {
             for (const std::uint32_t column : table.knownColumns()) {
                 const OidVector oid = table.cellOid(column, group.instance);
                 if (m_store.find(oid)) {
@@ -191,7 +280,8 @@ void SetTransaction::commit()
                 m_rowChanges.push_back({&table, group.instance, RowChange::Kind::Destroyed});
             continue;
         }
-        const bool creating = status == CreateAndGo || status == CreateAndWait;
+        const bool creating = entryTable ? group.statusBinding && !existed
+                                         : status == CreateAndGo || status == CreateAndWait;
         if (creating) {
             for (const auto& [number, column] : table.declaredColumns()) {
                 if (table.rowStatusColumn() == number || !column.defaultValue)
@@ -200,8 +290,9 @@ void SetTransaction::commit()
                           MibObject{*column.defaultValue, column.access, column.constraint, {}});
             }
         }
+        // An entry status is stored as written; a RowStatus follows below.
         for (const int i : group.bindings)
-            if (!group.statusBinding || i != *group.statusBinding)
+            if (entryTable || !group.statusBinding || i != *group.statusBinding)
                 writeValue(m_bindings[std::size_t(i)].oid, m_bindings[std::size_t(i)].value);
 
         if (const auto statusColumn = table.rowStatusColumn()) {

@@ -3,7 +3,8 @@
 // checked before any is written, and a commit can be undone, so a request
 // changes everything it names or nothing. Rows of tables with a RowStatus
 // column are created (createAndGo, createAndWait, filled from the column
-// defaults) and destroyed here.
+// defaults) and destroyed here, as are rows of tables with an entry-status
+// column; the device's consistency checks run last.
 #include "sim/MibObject.h"
 #include "sim/MibOid.h"
 #include "sim/SnmpErrorStatus.h"
@@ -30,6 +31,8 @@ public:
 
     void add(OidVector oid, MibValue value);
     std::size_t size() const { return m_bindings.size(); }
+    const OidVector& oidAt(std::size_t binding) const { return m_bindings[binding].oid; }
+    const MibValue& valueAt(std::size_t binding) const { return m_bindings[binding].value; }
 
     // Checks every binding; nothing in the store changes.
     std::optional<Failure> validate() const;
@@ -57,6 +60,8 @@ private:
     std::optional<Failure> checkBinding(int index, const Binding& binding) const;
     std::vector<RowGroup> rowGroups() const;
     std::optional<Failure> checkRow(const RowGroup& group) const;
+    bool destroysRow(const RowGroup& group) const;
+    std::optional<Failure> checkConsistency(const std::vector<RowGroup>& groups) const;
     bool rowComplete(const RowGroup& group) const;
     void remember(const OidVector& oid);
     void writeCell(const OidVector& oid, MibObject object);

@@ -1,5 +1,7 @@
 #include "sim/SimOptions.h"
 
+#include "sim/MibOid.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +223,30 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--seed takes a number from 0 to 4294967295";
                 return false;
             }
+        } else if (name == "--fail-set") {
+            if (!value(text))
+                return false;
+            const auto eq = text.find('=');
+            const auto object = MibOid::parse(text.substr(0, eq));
+            const auto status = eq == std::string::npos ? std::optional(SnmpErrorStatus::CommitFailed)
+                                                        : snmpErrorStatusFromText(text.substr(eq + 1));
+            if (!object || object->empty()) {
+                *error = "--fail-set takes OID[=STATUS], for example 1.3.6.1.2.1.1.5.0=commitFailed";
+                return false;
+            }
+            if (!status) {
+                *error = "--fail-set: unknown error status '" + text.substr(eq + 1)
+                         + "' (an RFC 3416 name such as commitFailed, wrongValue, resourceUnavailable, or 1 to 18)";
+                return false;
+            }
+            failingSets.push_back({*object, *status});
+        } else if (name == "--log-sets") {
+            if (!value(setLogPath))
+                return false;
+            if (setLogPath.empty()) {
+                *error = "--log-sets needs a file";
+                return false;
+            }
         } else {
             *error = "unknown option '" + arguments[i] + "' (see --help)";
             return false;
@@ -278,6 +304,24 @@ Faults, for reliability tests:
   --stuck-getnext           answer a get-next with the OID it asked for, as an
                             agent that does not advance
   --seed N                  seed of the drop decisions (default 1)
+  --fail-set OID[=STATUS]   a set that names this object instance, or any
+                            instance below this OID, fails with STATUS and
+                            changes nothing; STATUS is an error status name
+                            of RFC 3416 (commitFailed, the default, genErr,
+                            wrongValue, inconsistentValue, resourceUnavailable,
+                            noCreation, notWritable, ...) or its number.
+                            Repeatable; the first matching one wins
+
+Records:
+  --log-sets FILE           write one line per SET request received, in the
+                            order they arrive, to FILE (emptied at start):
+                              TIME REQUEST-ID [OID TYPE VALUE]...
+                            TIME in UTC (2026-12-14T01:02:03.456Z); TYPE
+                            integer, gauge, counter, counter64, timeticks,
+                            ipaddress, oid, string ("quoted" printable
+                            text), hex (octets as upper-case hex digits),
+                            null or tagN. Values of communities, passwords
+                            and keys are written as ***
 
   --exit-with-parent        stop when the process that started vrx-sim ends,
                             so a test that dies leaves no agent behind

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of vrx-sim.
+#include "sim/FaultInjector.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,4 +39,6 @@ public:
     std::optional<std::uint64_t> stopAfter;
     bool stuckGetNext = false;
     std::uint32_t seed = 1;
+    std::vector<FaultInjector::FailingSet> failingSets; // --fail-set, in the order given
+    std::string setLogPath;                             // --log-sets; empty: no log
 };

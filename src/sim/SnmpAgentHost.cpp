@@ -3,6 +3,7 @@
 #include "sim/DeviceBehaviour.h"
 #include "sim/FaultInjector.h"
 #include "sim/MibStore.h"
+#include "sim/SetLogWriter.h"
 #include "sim/SetTransaction.h"
 #include "sim/SimOptions.h"
 
@@ -49,6 +50,7 @@ namespace {
 const char* const AppName = "vrx-sim";
 SnmpAgentHost* g_host = nullptr;
 int (*g_originalRecv)(netsnmp_transport*, void*, int, void**, int*) = nullptr;
+netsnmp_callback g_originalPacketHandler = nullptr;
 
 int handlerCallback(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* info,
                     netsnmp_request_info* requests)
@@ -66,6 +68,15 @@ int receiveWithFaults(netsnmp_transport* transport, void* buffer, int size, void
     *opaqueLength = 0;
     errno = EAGAIN;
     return -1;
+}
+
+// Sees every PDU that passed decoding and security, in arrival order,
+// before the agent works on it.
+int packetHandlerWithLog(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu, void* magic)
+{
+    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu && g_host)
+        g_host->noteReceivedPdu(pdu);
+    return g_originalPacketHandler(operation, session, requestId, pdu, magic);
 }
 
 void wakeUp(unsigned int, void*) {}
@@ -162,8 +173,9 @@ void remember(const std::string& line)
 
 } // namespace
 
-SnmpAgentHost::SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults)
-    : m_store(store), m_behaviour(behaviour), m_faults(faults)
+SnmpAgentHost::SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults,
+                             SetLogWriter* setLog)
+    : m_store(store), m_behaviour(behaviour), m_faults(faults), m_setLog(setLog)
 {
 }
 
@@ -266,6 +278,10 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
         *error = "the agent has no transport on " + endpoint;
         return false;
     }
+    if (m_setLog && main_session->callback) {
+        g_originalPacketHandler = main_session->callback;
+        main_session->callback = packetHandlerWithLog;
+    }
     // Wake the loop regularly so a stop request is seen promptly.
     snmp_alarm_register_hr(timeval{0, 200000}, SA_REPEAT, wakeUp, nullptr);
     return true;
@@ -301,6 +317,24 @@ bool SnmpAgentHost::admitMessage()
         }
     }
     return true;
+}
+
+void SnmpAgentHost::noteReceivedPdu(void* received)
+{
+    const auto* pdu = static_cast<const netsnmp_pdu*>(received);
+    if (!m_setLog || pdu->command != SNMP_MSG_SET)
+        return;
+    std::vector<SetLogWriter::Binding> bindings;
+    for (const netsnmp_variable_list* var = pdu->variables; var; var = var->next_variable) {
+        SetLogWriter::Binding binding;
+        binding.oid = toVector(var->name, var->name_length);
+        binding.tag = var->type;
+        binding.value = takeValue(var);
+        if (!binding.value && var->val.string && var->type != ASN_NULL)
+            binding.contents.assign(reinterpret_cast<const char*>(var->val.string), var->val_len);
+        bindings.push_back(std::move(binding));
+    }
+    m_setLog->record(pdu->reqid, bindings);
 }
 
 int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
@@ -361,7 +395,12 @@ int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
             return SNMP_ERR_NOERROR;
         PendingSet& pending = *m_pendingSet;
         if (!pending.validated) {
-            pending.failure = pending.transaction.validate();
+            // A failure asked for on the command line comes before any check.
+            for (std::size_t i = 0; i < pending.transaction.size() && !pending.failure; ++i)
+                if (const auto status = m_faults.setFailureFor(pending.transaction.oidAt(i)))
+                    pending.failure = SetTransaction::Failure{int(i), *status};
+            if (!pending.failure)
+                pending.failure = pending.transaction.validate();
             pending.validated = true;
         }
         if (!pending.failure || pending.failureReported || !requests)

@@ -12,11 +12,13 @@
 class DeviceBehaviour;
 class FaultInjector;
 class MibStore;
+class SetLogWriter;
 class SimOptions;
 
 class SnmpAgentHost {
 public:
-    SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults);
+    // setLog: where SET requests are recorded (--log-sets); may be null.
+    SnmpAgentHost(MibStore& store, DeviceBehaviour& behaviour, FaultInjector& faults, SetLogWriter* setLog = nullptr);
     ~SnmpAgentHost();
     SnmpAgentHost(const SnmpAgentHost&) = delete;
     SnmpAgentHost& operator=(const SnmpAgentHost&) = delete;
@@ -34,6 +36,7 @@ public:
     // Entry points of the C callbacks; not for other callers.
     int handleRequests(void* requestInfo, void* requests);
     bool admitMessage();
+    void noteReceivedPdu(void* pdu);
 
 private:
     struct PendingSet;
@@ -41,6 +44,7 @@ private:
     MibStore& m_store;
     DeviceBehaviour& m_behaviour;
     FaultInjector& m_faults;
+    SetLogWriter* m_setLog = nullptr;
     bool m_open = false;
     std::uint16_t m_boundPort = 0;
     const volatile std::sig_atomic_t* m_stop = nullptr;

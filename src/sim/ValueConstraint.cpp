@@ -51,6 +51,16 @@ bool ValueConstraint::addToken(std::string_view token, std::string* error)
         (key == "range" ? m_range : m_size) = range;
         return true;
     }
+    if (key == "portlist") {
+        const auto length = parseNumber(value);
+        if (!length || *length < 1 || *length > 1024) {
+            *error = "bad portlist '" + std::string(value) + "' (expected its length in octets, 1 to 1024)";
+            return false;
+        }
+        m_fixedLength = std::size_t(*length);
+        m_size = Range{0, *length};
+        return true;
+    }
     if (key == "enum") {
         std::string_view rest = value;
         while (!rest.empty()) {
@@ -69,7 +79,7 @@ bool ValueConstraint::addToken(std::string_view token, std::string* error)
         }
         return true;
     }
-    *error = "unknown constraint '" + std::string(token) + "' (expected range=, size= or enum=)";
+    *error = "unknown constraint '" + std::string(token) + "' (expected range=, size=, enum= or portlist=)";
     return false;
 }
 
@@ -88,4 +98,13 @@ SnmpErrorStatus ValueConstraint::check(const MibValue& value) const
             return SnmpErrorStatus::WrongValue;
     }
     return SnmpErrorStatus::NoError;
+}
+
+MibValue ValueConstraint::stored(const MibValue& value) const
+{
+    if (!m_fixedLength || value.type() != MibType::OctetString || value.bytes().size() >= *m_fixedLength)
+        return value;
+    std::string bytes = value.bytes();
+    bytes.resize(*m_fixedLength, '\0');
+    return MibValue::octets(std::move(bytes));
 }

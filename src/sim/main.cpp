@@ -6,8 +6,11 @@
 #include "sim/ForwardingTableFiller.h"
 #include "sim/MibStore.h"
 #include "sim/ProfileError.h"
+#include "sim/SecretObjects.h"
+#include "sim/SetLogWriter.h"
 #include "sim/SimOptions.h"
 #include "sim/SnmpAgentHost.h"
+#include "sim/SwitchRules.h"
 
 #include <csignal>
 #include <cstdio>
@@ -129,6 +132,7 @@ int main(int argc, char** argv)
         // leaves out gets plausible values of its own.
         for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))
             std::cerr << "vrx-sim: not served: " << left << std::endl;
+        SwitchRules::install(store);
     } catch (const ProfileError& e) {
         return fail(2, std::string("bad device profile: ") + e.what());
     } catch (const std::exception& e) {
@@ -152,10 +156,18 @@ int main(int argc, char** argv)
     if (!state.prepare(options.stateDir, &error))
         return fail(1, error);
 
-    FaultInjector faults({options.delayMs, options.dropRate, options.stopAfter, options.stuckGetNext, options.seed});
+    SetLogWriter setLog;
+    if (!options.setLogPath.empty()) {
+        if (!setLog.open(options.setLogPath, &error))
+            return fail(1, error);
+        setLog.setSecretObjects(SecretObjects::all());
+    }
+
+    FaultInjector faults({options.delayMs, options.dropRate, options.stopAfter, options.stuckGetNext, options.seed,
+                          options.failingSets});
     int status = 0;
     {
-        SnmpAgentHost host(store, behaviour, faults);
+        SnmpAgentHost host(store, behaviour, faults, setLog.isOpen() ? &setLog : nullptr);
         if (!host.open(options, state.path(), &error)) {
             status = fail(1, error);
         } else {

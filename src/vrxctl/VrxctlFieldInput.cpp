@@ -107,18 +107,21 @@ QString VrxctlFieldInput::accept(const Field& field, const QString& typed)
         const qsizetype refused = rule->firstRefused(typed);
         if (refused >= 0)
             refuse(QStringLiteral("%1: the character '%2' cannot be entered in this field").arg(quoted(label), typed.at(refused)));
+        // The window's message, after the field it is about: on the
+        // command line there is no focused edit to tell which.
+        const auto refuseAs = [&label](const QString& message) { refuse(quoted(label) + QStringLiteral(": ") + message); };
         if (typed.isEmpty()) {
             if (rule->hasFlag(NmEditConstraintRule::NotEmpty))
-                refuse(rule->failure(3).message.trimmed());
+                refuseAs(rule->failure(3).message.trimmed());
             return QString();
         }
         if (rule->UseCheck && field.exitCheck != nullptr) {
             bool ok = false;
             const qlonglong v = typed.toLongLong(&ok);
             if (!ok || !field.exitCheck->accepts(v))
-                refuse(QString::fromUtf8(field.exitCheck->message));
+                refuseAs(QString::fromUtf8(field.exitCheck->message));
         } else if (const auto failure = rule->check(typed)) {
-            refuse(failure->message.trimmed());
+            refuseAs(failure->message.trimmed());
         }
     } else if (typed.isEmpty()) {
         return QString();

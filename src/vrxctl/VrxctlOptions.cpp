@@ -4,6 +4,7 @@
 #include "vrxctl/VrxctlFailure.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -98,6 +99,27 @@ QString parseContextEngineId(const QString& text)
     return QString::fromLatin1(octets);
 }
 
+// A dotted IPv4 address (four numbers of 0-255), or a DNS name: labels of
+// letters, digits and hyphens, not all of it numbers and dots.
+bool isHostName(const QString& host)
+{
+    static const QRegularExpression dotted(QStringLiteral("^[0-9.]+$"));
+    if (dotted.match(host).hasMatch()) {
+        const QStringList parts = host.split(QLatin1Char('.'));
+        if (parts.size() != 4)
+            return false;
+        for (const QString& part : parts) {
+            bool ok = false;
+            if (part.isEmpty() || part.size() > 3 || part.toUInt(&ok) > 255 || !ok)
+                return false;
+        }
+        return true;
+    }
+    static const QRegularExpression name(QStringLiteral(
+        "^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\.?$"));
+    return name.match(host).hasMatch();
+}
+
 // HOST[:PORT], optionally with Net-SNMP's "udp:" transport in front.
 void parseAgent(const QString& text, NmSNMPDevice& device)
 {
@@ -119,6 +141,9 @@ void parseAgent(const QString& text, NmSNMPDevice& device)
     }
     if (host.isEmpty())
         usageError(QStringLiteral("the agent needs a host: HOST[:PORT]"));
+    // "HOST/PORT" and other forms would reach port 161 of a host by another name.
+    if (!isHostName(host))
+        usageError(QStringLiteral("\"%1\" is no IPv4 address or host name: give the agent as HOST[:PORT]").arg(host));
     device.address = host;
     device.port = port;
 }
@@ -192,14 +217,12 @@ RawOptions split(const QStringList& arguments)
     return raw;
 }
 
-} // namespace
+using Command = VrxctlOptions::Command;
 
-VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessEnvironment& environment)
+// The command word; false when the command line is complete with it (help,
+// version, catalogue).
+bool takeCommand(const RawOptions& raw, QStringList& positionals, VrxctlOptions& o, QString& word)
 {
-    const RawOptions raw = split(arguments);
-    VrxctlOptions o;
-
-    QStringList positionals = raw.positionals;
     if (positionals.isEmpty()) {
         if (raw.longs.contains(QStringLiteral("version")))
             o.command = Command::Version;
@@ -207,7 +230,7 @@ VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessE
             o.command = Command::Help;
         else
             usageError(QStringLiteral("no command given (see vrxctl --help)"));
-        return o;
+        return false;
     }
     static const QHash<QString, Command> commands = {
         {QStringLiteral("help"), Command::Help},     {QStringLiteral("catalogue"), Command::Catalogue},
@@ -215,13 +238,13 @@ VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessE
         {QStringLiteral("set"), Command::Set},       {QStringLiteral("add"), Command::Add},
         {QStringLiteral("delete"), Command::Delete},
     };
-    const QString word = positionals.takeFirst();
+    word = positionals.takeFirst();
     if (!commands.contains(word))
         usageError(QStringLiteral("unknown command \"%1\" (see vrxctl --help)").arg(word));
     o.command = commands.value(word);
     if (raw.longs.contains(QStringLiteral("help")) || o.command == Command::Help) {
         o.command = Command::Help;
-        return o;
+        return false;
     }
 
     const auto onlyWith = [&](const QString& name, std::initializer_list<Command> allowed) {
@@ -237,10 +260,14 @@ VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessE
         if (!positionals.isEmpty())
             usageError(QStringLiteral("catalogue takes no further arguments"));
         o.json = raw.longs.contains(QStringLiteral("json"));
-        return o;
+        return false;
     }
+    return true;
+}
 
-    // Agent, path and the command's own arguments.
+// The agent, the window path and the command's own arguments.
+void takeTarget(const RawOptions& raw, QStringList& positionals, VrxctlOptions& o, const QString& word)
+{
     if (positionals.size() < 2)
         usageError(QStringLiteral("%1 needs the agent and the window path: vrxctl %1 [OPTIONS] HOST[:PORT] PATH").arg(word));
     parseAgent(positionals.takeFirst(), o.device);
@@ -255,17 +282,25 @@ VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessE
     } else if (!positionals.isEmpty()) {
         usageError(QStringLiteral("%1 takes no FIELD=VALUE arguments").arg(word));
     }
-    if (raw.longs.contains(QStringLiteral("format"))) {
-        const QString f = raw.longs.value(QStringLiteral("format")).toLower();
-        if (f == QLatin1String("tsv"))
-            o.format = Format::Tsv;
-        else if (f == QLatin1String("csv"))
-            o.format = Format::Csv;
-        else if (f == QLatin1String("json"))
-            o.format = Format::Json;
-        else
-            usageError(QStringLiteral("--format takes tsv, csv or json"));
-    }
+}
+
+// --format tsv|csv|json
+void takeFormat(const RawOptions& raw, VrxctlOptions& o)
+{
+    if (!raw.longs.contains(QStringLiteral("format")))
+        return;
+    static const QHash<QString, VrxctlOptions::Format> formats = {{QStringLiteral("tsv"), VrxctlOptions::Format::Tsv},
+                                                                  {QStringLiteral("csv"), VrxctlOptions::Format::Csv},
+                                                                  {QStringLiteral("json"), VrxctlOptions::Format::Json}};
+    const QString f = raw.longs.value(QStringLiteral("format")).toLower();
+    if (!formats.contains(f))
+        usageError(QStringLiteral("--format takes tsv, csv or json"));
+    o.format = formats.value(f);
+}
+
+// --row INDEX; delete cannot do without it.
+void takeRow(const RawOptions& raw, VrxctlOptions& o)
+{
     if (raw.longs.contains(QStringLiteral("row"))) {
         o.rowGiven = true;
         o.row = raw.longs.value(QStringLiteral("row"));
@@ -273,84 +308,129 @@ VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessE
     o.bulkWalk = !raw.longs.contains(QStringLiteral("get-next"));
     if (o.command == Command::Delete && !o.rowGiven)
         usageError(QStringLiteral("delete needs the row: --row INDEX"));
+}
 
-    // Time-out and retries.
-    if (raw.letters.contains(u't')) {
-        bool ok = false;
-        const double seconds = raw.letters.value(u't').toDouble(&ok);
-        if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400)
-            usageError(QStringLiteral("-t takes a time-out in seconds, more than 0 and at most 86400"));
-        o.timeout = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(seconds * 100)));
-        o.timeoutGiven = true;
-    }
-    if (raw.letters.contains(u'r')) {
-        bool ok = false;
-        const int retries = raw.letters.value(u'r').toInt(&ok, 10);
-        if (!ok || retries < 0 || retries > 100)
-            usageError(QStringLiteral("-r takes a number of retries from 0 to 100"));
-        o.retries = retries;
-    }
+// -t SECONDS: the time-out of each try.
+void takeTimeout(const RawOptions& raw, VrxctlOptions& o)
+{
+    if (!raw.letters.contains(u't'))
+        return;
+    bool ok = false;
+    const double seconds = raw.letters.value(u't').toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400)
+        usageError(QStringLiteral("-t takes a time-out in seconds, more than 0 and at most 86400"));
+    o.timeout = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(seconds * 100)));
+    o.timeoutGiven = true;
+}
 
-    // Version and credentials. Option values win over the environment.
-    const auto secret = [&](QChar letter, const char* variable) {
-        if (raw.letters.contains(letter))
-            return raw.letters.value(letter);
-        return environment.value(QLatin1String(variable));
-    };
-    o.security.version = raw.letters.contains(u'v') ? parseVersion(raw.letters.value(u'v')) : std::uint8_t(NmSNMPSecurity::V2c);
-    if (o.security.version == NmSNMPSecurity::V3) {
-        o.security.securityModel = 3; // USM
-        o.security.readCommunity.clear();
-        o.security.writeCommunity.clear();
-        o.security.securityName = raw.letters.value(u'u');
-        if (o.security.securityName.isEmpty())
-            usageError(QStringLiteral("SNMPv3 needs a user name (-u)"));
-        const QString authPassword = secret(u'A', AuthPasswordVariable);
-        const QString privPassword = secret(u'X', PrivPasswordVariable);
-        // Without -l the level follows the passwords that were given.
-        std::int32_t level = NmSNMPSecurity::NoAuthNoPriv;
-        if (raw.letters.contains(u'l'))
-            level = parseLevel(raw.letters.value(u'l'));
-        else if (!privPassword.isEmpty())
-            level = NmSNMPSecurity::AuthPriv;
-        else if (!authPassword.isEmpty())
-            level = NmSNMPSecurity::AuthNoPriv;
-        o.security.securityLevel = level;
-        if (level >= NmSNMPSecurity::AuthNoPriv) {
-            if (!raw.letters.contains(u'a'))
-                usageError(QStringLiteral("%1 needs the authentication protocol (-a MD5|SHA)")
-                               .arg(level == NmSNMPSecurity::AuthPriv ? QStringLiteral("authPriv") : QStringLiteral("authNoPriv")));
-            o.security.authProtocol = parseAuthProtocol(raw.letters.value(u'a'));
-            if (authPassword.isEmpty())
-                usageError(QStringLiteral("the authentication password is missing (-A or %1)").arg(QLatin1String(AuthPasswordVariable)));
-            checkPassword(authPassword, "authentication");
-            o.security.authPassword = authPassword;
-        }
-        if (level == NmSNMPSecurity::AuthPriv) {
-            if (!raw.letters.contains(u'x'))
-                usageError(QStringLiteral("authPriv needs the privacy protocol (-x DES|AES)"));
-            o.security.privProtocol = parsePrivProtocol(raw.letters.value(u'x'));
-            if (privPassword.isEmpty())
-                usageError(QStringLiteral("the privacy password is missing (-X or %1)").arg(QLatin1String(PrivPasswordVariable)));
-            checkPassword(privPassword, "privacy");
-            o.security.privPassword = privPassword;
-        }
-    } else {
-        const QString community = secret(u'c', CommunityVariable);
-        if (community.isEmpty())
-            usageError(QStringLiteral("SNMPv1 and SNMPv2c need a community (-c or %1)").arg(QLatin1String(CommunityVariable)));
-        o.security.readCommunity = community;
-        QString write = raw.longs.value(QStringLiteral("write-community"));
-        if (raw.letters.contains(u'W'))
-            write = raw.letters.value(u'W');
-        if (write.isEmpty())
-            write = environment.value(QLatin1String(WriteCommunityVariable));
-        o.security.writeCommunity = write.isEmpty() ? community : write;
+// -r RETRIES
+void takeRetries(const RawOptions& raw, VrxctlOptions& o)
+{
+    if (!raw.letters.contains(u'r'))
+        return;
+    bool ok = false;
+    const int retries = raw.letters.value(u'r').toInt(&ok, 10);
+    if (!ok || retries < 0 || retries > 100)
+        usageError(QStringLiteral("-r takes a number of retries from 0 to 100"));
+    o.retries = retries;
+}
+
+// An option's value, else the environment variable's. Option values win.
+QString secretOf(const RawOptions& raw, QChar letter, const char* variable, const QProcessEnvironment& environment)
+{
+    if (raw.letters.contains(letter))
+        return raw.letters.value(letter);
+    return environment.value(QLatin1String(variable));
+}
+
+// SNMPv3: -u, -l (or the level the passwords given make), -a/-A, -x/-X.
+void takeUser(const RawOptions& raw, const QProcessEnvironment& environment, VrxctlOptions& o)
+{
+    o.security.securityModel = 3; // USM
+    o.security.readCommunity.clear();
+    o.security.writeCommunity.clear();
+    o.security.securityName = raw.letters.value(u'u');
+    if (o.security.securityName.isEmpty())
+        usageError(QStringLiteral("SNMPv3 needs a user name (-u)"));
+    const QString authPassword = secretOf(raw, u'A', VrxctlOptions::AuthPasswordVariable, environment);
+    const QString privPassword = secretOf(raw, u'X', VrxctlOptions::PrivPasswordVariable, environment);
+    std::int32_t level = NmSNMPSecurity::NoAuthNoPriv;
+    if (raw.letters.contains(u'l'))
+        level = parseLevel(raw.letters.value(u'l'));
+    else if (!privPassword.isEmpty())
+        level = NmSNMPSecurity::AuthPriv;
+    else if (!authPassword.isEmpty())
+        level = NmSNMPSecurity::AuthNoPriv;
+    o.security.securityLevel = level;
+    if (level >= NmSNMPSecurity::AuthNoPriv) {
+        if (!raw.letters.contains(u'a'))
+            usageError(QStringLiteral("%1 needs the authentication protocol (-a MD5|SHA)")
+                           .arg(level == NmSNMPSecurity::AuthPriv ? QStringLiteral("authPriv") : QStringLiteral("authNoPriv")));
+        o.security.authProtocol = parseAuthProtocol(raw.letters.value(u'a'));
+        if (authPassword.isEmpty())
+            usageError(QStringLiteral("the authentication password is missing (-A or %1)")
+                           .arg(QLatin1String(VrxctlOptions::AuthPasswordVariable)));
+        checkPassword(authPassword, "authentication");
+        o.security.authPassword = authPassword;
     }
+    if (level == NmSNMPSecurity::AuthPriv) {
+        if (!raw.letters.contains(u'x'))
+            usageError(QStringLiteral("authPriv needs the privacy protocol (-x DES|AES)"));
+        o.security.privProtocol = parsePrivProtocol(raw.letters.value(u'x'));
+        if (privPassword.isEmpty())
+            usageError(QStringLiteral("the privacy password is missing (-X or %1)")
+                           .arg(QLatin1String(VrxctlOptions::PrivPasswordVariable)));
+        checkPassword(privPassword, "privacy");
+        o.security.privPassword = privPassword;
+    }
+}
+
+// SNMPv1 and v2c: -c, and -W / --write-community (default: the community).
+void takeCommunities(const RawOptions& raw, const QProcessEnvironment& environment, VrxctlOptions& o)
+{
+    const QString community = secretOf(raw, u'c', VrxctlOptions::CommunityVariable, environment);
+    if (community.isEmpty())
+        usageError(QStringLiteral("SNMPv1 and SNMPv2c need a community (-c or %1)")
+                       .arg(QLatin1String(VrxctlOptions::CommunityVariable)));
+    o.security.readCommunity = community;
+    QString write = raw.longs.value(QStringLiteral("write-community"));
+    if (raw.letters.contains(u'W'))
+        write = raw.letters.value(u'W');
+    if (write.isEmpty())
+        write = environment.value(QLatin1String(VrxctlOptions::WriteCommunityVariable));
+    o.security.writeCommunity = write.isEmpty() ? community : write;
+}
+
+// -n NAME, -E HEX
+void takeScope(const RawOptions& raw, VrxctlOptions& o)
+{
     if (raw.letters.contains(u'n'))
         o.scope.contextName = raw.letters.value(u'n');
     if (raw.letters.contains(u'E'))
         o.scope.contextEngineId = parseContextEngineId(raw.letters.value(u'E'));
+}
+
+} // namespace
+
+VrxctlOptions VrxctlOptions::parse(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    const RawOptions raw = split(arguments);
+    VrxctlOptions o;
+    QStringList positionals = raw.positionals;
+    QString word;
+    if (!takeCommand(raw, positionals, o, word))
+        return o;
+    takeTarget(raw, positionals, o, word);
+    takeFormat(raw, o);
+    takeRow(raw, o);
+    takeTimeout(raw, o);
+    takeRetries(raw, o);
+    o.security.version = raw.letters.contains(u'v') ? parseVersion(raw.letters.value(u'v')) : std::uint8_t(NmSNMPSecurity::V2c);
+    if (o.security.version == NmSNMPSecurity::V3)
+        takeUser(raw, environment, o);
+    else
+        takeCommunities(raw, environment, o);
+    takeScope(raw, o);
     return o;
 }
 

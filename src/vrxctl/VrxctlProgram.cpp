@@ -6,12 +6,15 @@
 #include "vrxctl/VrxctlCatalogueJson.h"
 #include "vrxctl/VrxctlFailure.h"
 #include "vrxctl/VrxctlOptions.h"
-#include "vrxctl/VrxctlProgress.h"
 #include "vrxctl/VrxctlSession.h"
 #include "vrxctl/VrxctlTableWriter.h"
 #include "vrxctl/VrxctlWindow.h"
 
+#include <QElapsedTimer>
+#include <QFileDevice>
 #include <QIODevice>
+
+#include <optional>
 
 namespace {
 
@@ -22,8 +25,44 @@ void writeLine(QIODevice& device, const QString& text)
         device.write("\n");
 }
 
+void flush(QIODevice& device)
+{
+    if (auto* file = qobject_cast<QFileDevice*>(&device))
+        file->flush();
+}
+
+// After ProgressAfterMs, one line on the terminal that counts the rows read
+// so far, rewritten in place and taken away at the end.
+class ReadProgress {
+public:
+    explicit ReadProgress(QIODevice& err) : m_err(err) { m_clock.start(); }
+    ~ReadProgress()
+    {
+        if (m_shown) {
+            m_err.write("\r\033[K");
+            flush(m_err);
+        }
+    }
+    void rowRead(int rows)
+    {
+        const qint64 now = m_clock.elapsed();
+        if (now < VrxctlProgram::ProgressAfterMs || (m_shown && now - m_lastShown < 200))
+            return;
+        m_err.write(QStringLiteral("\rvrxctl: %1 rows read so far").arg(rows).toUtf8());
+        flush(m_err);
+        m_shown = true;
+        m_lastShown = now;
+    }
+
+private:
+    QIODevice& m_err;
+    QElapsedTimer m_clock;
+    bool m_shown = false;
+    qint64 m_lastShown = 0;
+};
+
 int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& err,
-                     const QProcessEnvironment& environment)
+                     const QProcessEnvironment& environment, bool errIsTerminal)
 {
     // The path is checked before anything is started or sent.
     const VrxctlCatalogue::Window target = VrxctlCatalogue::find(options.path);
@@ -32,34 +71,14 @@ int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& er
     const std::optional<QString> row = options.rowGiven ? std::optional<QString>(options.row) : std::nullopt;
     switch (options.command) {
     case VrxctlOptions::Command::Read: {
-        if (options.format == VrxctlOptions::Format::Json) {
-            // One document: written once complete.
-            const VrxctlWindow::Table table = window.read();
-            out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
-            break;
+        std::optional<ReadProgress> progress;
+        if (errIsTerminal) {
+            progress.emplace(err);
+            window.onRowRead = [&progress](int rows) { progress->rowRead(rows); };
         }
-        // tsv and csv rows go out as they arrive, as Net-SNMP's tools print
-        // them: memory stays flat however long the table. The header goes
-        // with the first row, so a read that fails at once prints nothing.
-        VrxctlProgress progress(err);
-        bool headerWritten = false;
-        const auto writeHeader = [&] {
-            if (!headerWritten)
-                out.write(VrxctlTableWriter::line(window.columnCaptions(), options.format));
-            headerWritten = true;
-        };
-        try {
-            window.read([&](const QStringList& cells) {
-                writeHeader();
-                out.write(VrxctlTableWriter::line(cells, options.format));
-                progress.rowDone();
-            });
-        } catch (...) {
-            progress.finish();
-            throw;
-        }
-        progress.finish();
-        writeHeader();
+        const VrxctlWindow::Table table = window.read();
+        progress.reset();
+        out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
         break;
     }
     case VrxctlOptions::Command::Set:
@@ -79,7 +98,8 @@ int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& er
 
 } // namespace
 
-int VrxctlProgram::run(const QStringList& arguments, QIODevice& out, QIODevice& err, const QProcessEnvironment& environment)
+int VrxctlProgram::run(const QStringList& arguments, QIODevice& out, QIODevice& err, const QProcessEnvironment& environment,
+                       bool errIsTerminal)
 {
     try {
         const VrxctlOptions options = VrxctlOptions::parse(arguments, environment);
@@ -97,7 +117,7 @@ int VrxctlProgram::run(const QStringList& arguments, QIODevice& out, QIODevice& 
                 out.write(VrxctlCatalogue::text().toUtf8());
             return 0;
         default:
-            return runWindowCommand(options, out, err, environment);
+            return runWindowCommand(options, out, err, environment, errIsTerminal);
         }
     } catch (const VrxctlFailure& failure) {
         writeLine(err, failure.message());

@@ -33,7 +33,7 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-QString lineText(const QStringList& fields, VrxctlOptions::Format format)
+QString line(const QStringList& fields, VrxctlOptions::Format format)
 {
     QStringList out;
     out.reserve(fields.size());
@@ -53,13 +53,8 @@ QByteArray VrxctlTableWriter::write(const QStringList& columns, const QList<QStr
         return QJsonDocument(QJsonObject{{"columns", QJsonArray::fromStringList(columns)}, {"rows", rowArray}})
                    .toJson(QJsonDocument::Indented);
     }
-    QString out = lineText(columns, format);
+    QString out = line(columns, format);
     for (const QStringList& row : rows)
-        out += lineText(row, format);
+        out += line(row, format);
     return out.toUtf8();
-}
-
-QByteArray VrxctlTableWriter::line(const QStringList& fields, VrxctlOptions::Format format)
-{
-    return lineText(fields, format).toUtf8();
 }

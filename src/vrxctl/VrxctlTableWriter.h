@@ -14,7 +14,4 @@
 class VrxctlTableWriter {
 public:
     static QByteArray write(const QStringList& columns, const QList<QStringList>& rows, VrxctlOptions::Format format);
-    // One line of tsv or csv (the header or a row), so rows can be written
-    // as they arrive.
-    static QByteArray line(const QStringList& fields, VrxctlOptions::Format format);
 };

@@ -5,10 +5,10 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmPortList.h"
-#include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "vrxctl/VrxctlFailure.h"
 #include "vrxctl/VrxctlOptions.h"
+#include "vrxctl/VrxctlRequest.h"
 
 #include <QHash>
 
@@ -19,6 +19,8 @@ namespace {
 // The status names the list window's Add and Delete write.
 const QString AddStatusName = QStringLiteral("createAndGo");
 const QString DeleteStatusName = QStringLiteral("destroy");
+// The agent's noAccess, as the request engine numbers it (-100 - status 6).
+constexpr int NoAccessError = -106;
 // Set Checked's warning when a checked field is empty.
 const QString SomeItemsEmpty = QStringLiteral("Some items are empty.");
 
@@ -35,9 +37,9 @@ QString quoted(const QString& text)
 } // namespace
 
 VrxctlWindow::VrxctlWindow(const MenuCommand& command, const MenuView& view, const VrxctlOptions& options)
-    : m_command(command), m_view(view), m_request(std::make_unique<NmSNMPRequest>())
+    : m_command(command), m_view(view), m_request(std::make_unique<VrxctlRequest>())
 {
-    NmSNMPRequest& r = *m_request;
+    VrxctlRequest& r = *m_request;
     r.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
     if (view.flagOverrideDescriptor >= 0 && view.flagOverrideDescriptor < r.varList.count())
         r.varList.at(view.flagOverrideDescriptor).flags = view.flagOverride;
@@ -164,51 +166,22 @@ QString VrxctlWindow::fieldText(int position) const
     return item.value;
 }
 
-VrxctlWindow::Table VrxctlWindow::read()
+void VrxctlWindow::runRead(const std::function<bool()>& rowRead)
 {
-    Table table;
-    table.columns = columnCaptions();
-    read([&table](const QStringList& row) { table.rows << row; });
-    return table;
-}
-
-QStringList VrxctlWindow::columnCaptions() const
-{
-    QStringList captions;
-    for (const int i : shownColumns())
-        captions << m_request->varList.at(i).label;
-    return captions;
-}
-
-void VrxctlWindow::read(const RowSink& onRow)
-{
-    NmSNMPRequest& r = *m_request;
+    VrxctlRequest& r = *m_request;
     std::optional<NmSNMPError> failure;
     r.onError = [&failure](const NmSNMPError& error) {
         if (!failure)
             failure = error;
     };
-
-    const QList<int> columns = shownColumns();
-    const auto currentRow = [&]() {
-        QStringList row;
-        for (const int i : columns)
-            row << (isList() ? rowText(i) : fieldText(i));
-        return row;
-    };
-
-    // An editor's fields hold the last row read (or stay empty).
-    std::optional<QStringList> editorRow;
+    r.missing.clear();
+    r.stuckAt.clear();
     try {
         if (!r.varList.isTable()) {
             bool ok = false;
             r.read(ok, true);
-            if (ok && !failure) {
-                if (isList())
-                    onRow(currentRow());
-                else
-                    editorRow = currentRow();
-            }
+            if (ok && !failure)
+                rowRead();
         } else {
             // One row per step while the walk goes on and the last step succeeded.
             bool first = true;
@@ -218,12 +191,8 @@ void VrxctlWindow::read(const RowSink& onRow)
                 first = false;
                 if (failure || !more || !ok)
                     break;
-                if (!r.testRowCondition())
-                    continue;
-                if (isList())
-                    onRow(currentRow());
-                else
-                    editorRow = currentRow();
+                if (r.testRowCondition() && !rowRead())
+                    break;
             }
         }
     } catch (const NmException& e) {
@@ -233,8 +202,63 @@ void VrxctlWindow::read(const RowSink& onRow)
     r.onError = nullptr;
     if (failure)
         throw VrxctlFailure(VrxctlFailure::Snmp, failure->message.trimmed());
-    if (!isList())
-        onRow(editorRow ? *editorRow : currentRow());
+    // The window would end such a walk quietly with part of the table.
+    if (!r.stuckAt.isEmpty())
+        throw VrxctlFailure(VrxctlFailure::Snmp,
+                            QStringLiteral("vrxctl: the agent does not advance the walk (it answered %1 again); "
+                                           "the table cannot be read to its end")
+                                .arg(r.stuckAt));
+}
+
+VrxctlWindow::Table VrxctlWindow::read()
+{
+    const VrxctlRequest& r = *m_request;
+    Table table;
+    const QList<int> columns = shownColumns();
+    for (const int i : columns)
+        table.columns << r.varList.at(i).label;
+    const auto currentRow = [&]() {
+        QStringList row;
+        for (const int i : columns)
+            row << (isList() ? rowText(i) : fieldText(i));
+        return row;
+    };
+    runRead([&]() {
+        table.rows << currentRow();
+        if (onRowRead && isList())
+            onRowRead(int(table.rows.size()));
+        return true;
+    });
+
+    // An editor's fields hold the last row read (or stay empty).
+    if (!isList()) {
+        // The window would show "(NULL)" in every field.
+        const bool noneThere = !table.rows.isEmpty() && !columns.isEmpty()
+                               && std::all_of(columns.begin(), columns.end(), [&r](int i) { return r.missing.contains(i); });
+        if (noneThere)
+            throw VrxctlFailure(VrxctlFailure::Snmp,
+                                QStringLiteral("vrxctl: the agent has none of this window's objects (first %1, %2)")
+                                    .arg(quoted(r.varList.at(columns.first()).label.trimmed()),
+                                         r.varList.at(columns.first()).oid));
+        if (table.rows.isEmpty())
+            table.rows << currentRow();
+        table.rows = {table.rows.last()};
+    }
+    return table;
+}
+
+bool VrxctlWindow::rowExists(const QStringList& index)
+{
+    VrxctlRequest& r = *m_request;
+    for (int i = 0; i < index.size(); ++i)
+        r.varList.at(i).value = index[i];
+    const QString wanted = r.rowIndexText();
+    bool found = false;
+    runRead([&]() {
+        found = r.rowIndexText() == wanted;
+        return !found;
+    });
+    return found;
 }
 
 QStringList VrxctlWindow::splitRow(const QString& text)
@@ -270,8 +294,15 @@ QStringList VrxctlWindow::rowValues(const QString& row) const
                        .arg(names.join(QStringLiteral(", "))));
     }
     QStringList values;
-    for (int i = 0; i < parts.size(); ++i)
-        values << VrxctlFieldInput::acceptIndex(list.at(i), parts[i]);
+    for (int i = 0; i < parts.size(); ++i) {
+        // As the window's field checks it (format, range, address form)...
+        // A MAC address may be written with ":" too, as the agent's tools write it.
+        QString part = list.at(i).syntax == NmSyntax::MacAddress ? VrxctlFieldInput::macDigits(parts[i]) : parts[i];
+        if (!m_fields[i].comboBox)
+            part = VrxctlFieldInput::accept(inputField(i, {}), part);
+        // ... and as a value of the index column.
+        values << VrxctlFieldInput::acceptIndex(list.at(i), part);
+    }
     return values;
 }
 
@@ -344,8 +375,14 @@ void VrxctlWindow::write(const QSet<int>& included, const QHash<int, QString>& v
         throw VrxctlFailure(VrxctlFailure::Snmp, e.message().trimmed());
     }
     restore();
-    if (!ok)
-        throw VrxctlFailure(VrxctlFailure::Snmp, error.message.trimmed());
+    if (!ok) {
+        QString message = error.message.trimmed();
+        // An agent answers a write with the read community so.
+        if (error.code == NoAccessError && m_request->security.version != NmSNMPSecurity::V3)
+            message += QStringLiteral(" (writes use the write community: is it given with -W or %1?)")
+                           .arg(QLatin1String(VrxctlOptions::WriteCommunityVariable));
+        throw VrxctlFailure(VrxctlFailure::Snmp, message);
+    }
 }
 
 void VrxctlWindow::set(const QStringList& assignments, const std::optional<QString>& row)
@@ -466,6 +503,10 @@ void VrxctlWindow::remove(const QString& row)
     QHash<int, QString> values;
     QSet<int> included;
     const QStringList index = rowValues(row);
+    // Destroying a row that is not there is no error to the agent; to the
+    // user it is a row that was never deleted.
+    if (!rowExists(index))
+        throw VrxctlFailure(VrxctlFailure::Snmp, QStringLiteral("vrxctl: no such row: %1").arg(row));
     for (int i = 0; i < index.size(); ++i) {
         values.insert(i, index[i]);
         included.insert(i);

@@ -11,13 +11,13 @@
 
 #include <QList>
 #include <QSet>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <functional>
 #include <optional>
 
-class NmSNMPRequest;
+class VrxctlRequest;
 class VrxctlOptions;
 struct MenuCommand;
 struct MenuView;
@@ -45,14 +45,12 @@ public:
     int fieldPosition(const QString& field) const;
 
     // Reads as Refresh does: a list window's rows, or an editor's one row.
-    // Raises VrxctlFailure (Snmp) with the error message on failure.
+    // Raises VrxctlFailure (Snmp) with the error message on failure, when
+    // the agent stops advancing a walk, and when it has none of an
+    // editor's values.
     Table read();
-    // The same read, handing over each row as it arrives (a list's rows
-    // before a failure have been handed over when it is raised).
-    using RowSink = std::function<void(const QStringList& row)>;
-    void read(const RowSink& onRow);
-    // The captions of the columns read.
-    QStringList columnCaptions() const;
+    // Called with the number of rows read so far after each row of a walk.
+    std::function<void(int rows)> onRowRead;
 
     // Set Checked: the named fields only. List windows need the row (the
     // one the Edit dialog would be opened on).
@@ -60,7 +58,8 @@ public:
     // Add: the index values from the row text or from their fields, the
     // row status "createAndGo", and the named fields.
     void add(const QStringList& assignments, const std::optional<QString>& row);
-    // Delete: "destroy" into the row status of the row.
+    // Delete: "destroy" into the row status of the row. A row the agent
+    // does not have is an error (VrxctlFailure Snmp, "no such row").
     void remove(const QString& row);
 
     // The operations the window's buttons offer.
@@ -89,7 +88,13 @@ private:
     VrxctlFieldInput::Field inputField(int position, const QStringList& unavailableNames) const;
     // FIELD=VALUE texts as (position, typed value), in order; each field once.
     QList<QPair<int, QString>> parseAssignments(const QStringList& assignments) const;
+    // The --row text as index value texts, each checked as its field in
+    // the window checks it.
     QStringList rowValues(const QString& row) const;
+    // Runs the read; rowRead is called after each accepted row and returns
+    // false to end the walk early.
+    void runRead(const std::function<bool()>& rowRead);
+    bool rowExists(const QStringList& index);
     QString fieldNames() const;
     // Sends the values of the included positions, as Set does after the
     // unchecked fields were excluded.
@@ -97,6 +102,6 @@ private:
 
     const MenuCommand& m_command;
     const MenuView& m_view;
-    std::unique_ptr<NmSNMPRequest> m_request;
+    std::unique_ptr<VrxctlRequest> m_request;
     QList<Field> m_fields;
 };

@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -14,7 +18,8 @@ int main(int argc, char* argv[])
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    const int status = VrxctlProgram::run(app.arguments().mid(1), out, err);
+    const int status = VrxctlProgram::run(app.arguments().mid(1), out, err, QProcessEnvironment::systemEnvironment(),
+                                         isatty(fileno(stderr)) != 0);
     out.flush();
     err.flush();
     return status;

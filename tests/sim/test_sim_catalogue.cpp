@@ -2,92 +2,16 @@
 // each one is read through the module's own request engine, as the window
 // reads it, and must give values without errors.
 #include "data/MenuCatalogue.h"
-#include "mgmtlib/NmDefaultDevice.h"
-#include "mgmtlib/NmSNMPRequest.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/NmSNMPError.h"
-#include "mgmtlib/NmSNMPVarDescriptor.h"
-#include "mgmtlib/NmSNMPVarItem.h"
+#include "EngineOnSim.h"
 #include "SimToolCalls.h"
-#include "support/VrxSimFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <memory>
-
 namespace {
 
-class CatalogueOnSim : public ::testing::Test {
+class CatalogueOnSim : public EngineOnSim {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessionFolder = std::make_unique<QTemporaryDir>();
-        NmSNMPSession::start(sessionFolder->path());
-        sim = std::make_unique<VrxSimFixture>();
-        started = sim->start();
-    }
-    static void TearDownTestSuite()
-    {
-        sim.reset();
-        sessionFolder.reset();
-        NmDefaultDevice::instance().reset();
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(started) << sim->output().toStdString();
-        NmDefaultDevice& device = NmDefaultDevice::instance();
-        device.reset();
-        device.device.address = QStringLiteral("127.0.0.1");
-        device.device.port = sim->port();
-        device.security.version = NmSNMPSecurity::V2c;
-        device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
-    }
-
-    struct ReadResult {
-        int rows = 0;
-        QStringList errors;    // reported errors and values that did not come
-    };
-
-    // Reads the view as its window does: one get for a scalar group, a
-    // walk for a table (at most 100 rows).
-    static ReadResult readView(const MenuView& view)
-    {
-        ReadResult result;
-        NmSNMPRequest request;
-        request.copyDefaultDevice();
-        request.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
-        request.onError = [&](const NmSNMPError& error) {
-            result.errors << QStringLiteral("error %1: %2").arg(error.code).arg(error.message);
-        };
-        const auto checkRow = [&] {
-            ++result.rows;
-            for (int i = 0; i < request.varList.count(); ++i) {
-                const NmSNMPVarItem& d = request.varList.at(i);
-                if (!request.varList.isReadable(i))
-                    continue;
-                const bool textual = d.syntax == NmSyntax::DisplayString || d.syntax == NmSyntax::OctetString;
-                if (d.value == QLatin1String("(NOTDONE)") || (!textual && d.value.isEmpty()))
-                    result.errors << QStringLiteral("%1 (%2): '%3'").arg(d.label, d.oid, d.value);
-            }
-        };
-        bool ok = false;
-        bool more = request.read(ok, true);
-        if (ok)
-            checkRow();
-        for (int guard = 0; more && guard < 100; ++guard) {
-            more = request.read(ok, false);
-            if (ok && more)
-                checkRow();
-        }
-        return result;
-    }
-
-    static inline std::unique_ptr<QTemporaryDir> sessionFolder;
-    static inline std::unique_ptr<VrxSimFixture> sim;
-    static inline bool started = false;
+    static ReadResult readView(const MenuView& view) { return readTable(view.table, view.listKind, view.indexCount); }
 };
 
 TEST_F(CatalogueOnSim, StartsWithoutLeavingAnyTableOut)
@@ -125,15 +49,29 @@ TEST_F(CatalogueOnSim, ValuesLookLikeTheSwitch)
     };
     // "BPDU Protection" > "Port Table": one row per port.
     EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.12.76.3.1.1.2")).size(), 18u);
-    // "VLAN Multiply Management": the port bit map of 18 ports in three octets.
+    // "VLAN Multiply Management": the port bit map in the device's eight
+    // octets (64 port slots, the first 18 bits its ports).
     const auto bitmap = walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.23.2.3"));
     ASSERT_EQ(bitmap.size(), 1u);
     EXPECT_TRUE(bitmap[0].second.startsWith(QStringLiteral("Hex-STRING:"))) << bitmap[0].second.toStdString();
-    EXPECT_EQ(bitmap[0].second.mid(11).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 3);
+    EXPECT_EQ(hexBytesOf(bitmap[0].second), QByteArray::fromHex("FFFFC00000000000"));
     // BPDU recovery time inside what the window accepts.
     const auto recovery = walk(QStringLiteral("1.3.6.1.4.1.32473.12.76.1.2"));
     ASSERT_EQ(recovery.size(), 1u);
     EXPECT_EQ(recovery[0].second, QStringLiteral("INTEGER: 60"));
+    // "Port Management" > "Port Control Table" and "Port Information Table",
+    // indexed by port and medium: a row per port too.
+    EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.2.2.1.3")).size(), 18u);
+    EXPECT_EQ(walk(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.2.1.1.4")).size(), 18u);
+    // The SNMPv3 user table's protocols are protocol identifiers the window
+    // names ("None", "MD5", "SHA"; "None", "DES"), not any OID.
+    const auto authProtocols = walk(QStringLiteral("1.3.6.1.6.3.15.1.2.2.1.5"));
+    ASSERT_FALSE(authProtocols.empty());
+    for (const auto& [oid, value] : authProtocols)
+        EXPECT_TRUE(value.startsWith(QStringLiteral("OID: .1.3.6.1.6.3.10.1.1.")) || value.startsWith(QStringLiteral("OID: 1.3.6.1.6.3.10.1.1.")))
+            << value.toStdString();
+    for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.6.3.15.1.2.2.1.8")))
+        EXPECT_TRUE(value.contains(QStringLiteral("1.3.6.1.6.3.10.1.2."))) << value.toStdString();
     // "Trusted Host Table": IP addresses.
     for (const auto& [oid, value] : walk(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2")))
         EXPECT_TRUE(value.startsWith(QStringLiteral("IpAddress: 10.90.90."))) << value.toStdString();

@@ -114,7 +114,7 @@ TEST_F(SimSets, RequestWithOneBadBindingChangesNothing)
     const ToolResult row = set({staticCell(5, 30), "i", "4", staticCell(1, 30), "s", "lab", SysName, "i", "1"});
     EXPECT_TRUE(row.err.contains(QStringLiteral("wrongType"))) << row.all().toStdString();
     EXPECT_TRUE(get(staticCell(5, 30)).contains(QStringLiteral("No Such Instance")));
-    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".5.0.30")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".6.0.30")).contains(QStringLiteral("No Such Instance")));
 
     // The same request without the bad binding does all of it.
     const ToolResult good = set({SysName, "s", "core-1", SysLocation, "s", "rack 4"});
@@ -132,7 +132,7 @@ TEST_F(SimSets, StaticVlanRowsAreCreatedActivatedAndDestroyed)
     EXPECT_EQ(get(staticCell(1, 2)), QStringLiteral("STRING: \"VLAN2\""));
     EXPECT_EQ(get(staticCell(4, 2)), QStringLiteral("Hex-STRING: 00 00 00 00 00 00 00 00"));
     EXPECT_EQ(get(staticCell(5, 2)), QStringLiteral("INTEGER: 1"));
-    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".3.0.2")), QStringLiteral("Hex-STRING: C0 00 00 00 00 00 00 00"));
+    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".4.0.2")), QStringLiteral("Hex-STRING: C0 00 00 00 00 00 00 00"));
     EXPECT_EQ(get(NextFreeVlan), QStringLiteral("INTEGER: 3"));
 
     // createAndWait: complete with defaults, so notInService until activated;
@@ -140,11 +140,11 @@ TEST_F(SimSets, StaticVlanRowsAreCreatedActivatedAndDestroyed)
     result = set({staticCell(5, 3), "i", "5"});
     ASSERT_EQ(result.code, 0) << result.all().toStdString();
     EXPECT_EQ(get(staticCell(5, 3)), QStringLiteral("INTEGER: 2"));
-    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".5.0.3")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".6.0.3")).contains(QStringLiteral("No Such Instance")));
     ASSERT_EQ(set({staticCell(5, 3), "i", "1"}).code, 0);
-    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".5.0.3")), QStringLiteral("INTEGER: 2"));
+    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".6.0.3")), QStringLiteral("INTEGER: 2"));
     ASSERT_EQ(set({staticCell(5, 3), "i", "2", staticCell(1, 3), "s", "parked"}).code, 0);
-    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".5.0.3")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_TRUE(get(CurrentEntry + QStringLiteral(".6.0.3")).contains(QStringLiteral("No Such Instance")));
     EXPECT_EQ(get(QStringLiteral("1.3.6.1.2.1.17.7.1.1.4.0")), QStringLiteral("Gauge32: 3"));
 
     // The table as Net-SNMP's snmptable shows it, with a MIB of its columns.
@@ -199,9 +199,40 @@ END
     result = set({staticCell(5, 2), "i", "6", staticCell(5, 3), "i", "6", staticCell(5, 50), "i", "6"});
     ASSERT_EQ(result.code, 0) << result.all().toStdString();
     EXPECT_EQ(walk(StaticEntry + QStringLiteral(".1")).size(), 2u);
-    EXPECT_EQ(walk(CurrentEntry + QStringLiteral(".5")).size(), 2u);
+    EXPECT_EQ(walk(CurrentEntry + QStringLiteral(".6")).size(), 2u);
     EXPECT_EQ(get(NumDeletes), QStringLiteral("Counter32: 2"));
     EXPECT_EQ(get(NextFreeVlan), QStringLiteral("INTEGER: 2"));
+}
+
+// Port lists keep the device's length of eight octets (the 64 boxes of a
+// port grid): a shorter write is padded with zero octets, in the store and
+// in what follows from it.
+TEST_F(SimSets, ShortPortListsArePaddedToTheDeviceLength)
+{
+    struct Case {
+        const char* what;
+        QString oid;
+        const char* written;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"two octets into a static VLAN", staticCell(2, 1), "C0 01", "C0 01 00 00 00 00 00 00"},
+        {"no octet at all", staticCell(3, 1), "", "00 00 00 00 00 00 00 00"},
+        {"the full length", staticCell(4, 1), "80 00 00 00 00 00 00 01", "80 00 00 00 00 00 00 01"},
+        {"a generated window's port list", QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.23.2.3.0"), "F0",
+         "F0 00 00 00 00 00 00 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolResult result = set({c.oid, "x", QString::fromLatin1(c.written)});
+        ASSERT_EQ(result.code, 0) << result.all().toStdString();
+        EXPECT_EQ(get(c.oid), QStringLiteral("Hex-STRING: ") + QString::fromLatin1(c.readBack));
+    }
+    // The current VLAN follows its static entry at the full length.
+    EXPECT_EQ(get(CurrentEntry + QStringLiteral(".4.0.1")), QStringLiteral("Hex-STRING: C0 01 00 00 00 00 00 00"));
+    // A row created with a short list gets the full length too.
+    ASSERT_EQ(set({staticCell(5, 40), "i", "4", staticCell(2, 40), "x", "FF"}).code, 0);
+    EXPECT_EQ(get(staticCell(2, 40)), QStringLiteral("Hex-STRING: FF 00 00 00 00 00 00 00"));
 }
 
 TEST(SimRowStatus, RowWaitsInNotReadyUntilItsColumnsHaveValues)

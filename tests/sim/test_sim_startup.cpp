@@ -25,7 +25,8 @@ TEST(SimStartup, HelpDocumentsEveryOption)
     ASSERT_EQ(help.code, 0);
     for (const char* option : {"--listen", "--read-community", "--write-community", "--user", "--state-dir", "--profile",
                                "--fdb-entries", "--check", "--delay-ms", "--drop-rate", "--stop-after", "--stuck-getnext",
-                               "--seed", "--exit-with-parent", "--help", "--version", "SIGTERM"})
+                               "--seed", "--exit-with-parent", "--help", "--version", "SIGTERM", "--fail-set", "commitFailed",
+                               "--log-sets", "TIME REQUEST-ID [OID TYPE VALUE]..."})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
 }
 
@@ -53,6 +54,11 @@ TEST(SimStartup, BadCommandLinesAreRefusedWithAReason)
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--profile"}, "--profile needs a value"},
         {{"--stuck-getnext=yes"}, "takes no value"},
+        {{"--fail-set", "1.3.x"}, "--fail-set takes OID[=STATUS]"},
+        {{"--fail-set", "=commitFailed"}, "--fail-set takes OID[=STATUS]"},
+        {{"--fail-set", "1.3.6.1.2.1.1.5.0=noError"}, "unknown error status 'noError'"},
+        {{"--fail-set", "1.3.6.1.2.1.1.5.0=19"}, "unknown error status '19'"},
+        {{"--log-sets", ""}, "--log-sets needs a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -93,6 +99,12 @@ TEST(SimStartup, MalformedProfileLinesNameFileLineAndFault)
         {"1.3.6.1.2.1.1.6.0 hex ro 0A0", "pairs of hexadecimal digits"},
         {"1.3.6.1.2.1.1.6.0 string ro \"a\\q\"", "unknown escape"},
         {"1.3.6.1.2.1.1.6.0 ipaddress ro 10.0.0.256", "bad IpAddress value"},
+        {"table 1.3.6.1.4.1.9.2.1 int entrystatus=3", "bad table option 'entrystatus=3'"},
+        {"table 1.3.6.1.4.1.9.2.1 int entrystatus=0:2", "bad table option 'entrystatus=0:2'"},
+        {"1.3.6.1.2.1.1.6.0 hex rw 00 portlist=0", "bad portlist '0'"},
+        {"1.3.6.1.2.1.1.6.0 hex rw 00:00:00 portlist=2", "breaks the object's own constraint"},
+        {"action 1.3.6.1.2.1.1.1.0 integer", "expected: action OID TYPE RESTING-VALUE"},
+        {"action 1.3.6.1.2.1.1.1.0 integer 1", "the resting value's type differs from the object's"},
     };
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/broken.profile");

@@ -34,6 +34,16 @@ QString VrxSimFixture::stateDir() const
     return m_dir.path() + QStringLiteral("/state");
 }
 
+QString VrxSimFixture::setLogPath() const
+{
+    return m_dir.path() + QStringLiteral("/sets.log");
+}
+
+QList<SetLog::Entry> VrxSimFixture::sets() const
+{
+    return SetLog::read(setLogPath());
+}
+
 bool VrxSimFixture::isRunning() const
 {
     return m_process.state() != QProcess::NotRunning;
@@ -58,7 +68,8 @@ bool VrxSimFixture::start(int timeoutMs)
     // process can take it between a check and the bind.
     // --exit-with-parent: a test process that dies takes the simulator with it.
     QStringList arguments = {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--state-dir"),
-                             stateDir(), QStringLiteral("--exit-with-parent")};
+                             stateDir(), QStringLiteral("--exit-with-parent"), QStringLiteral("--log-sets"),
+                             setLogPath()};
     arguments += m_extraArguments;
     m_output.clear();
     m_process.start(binary(), arguments);

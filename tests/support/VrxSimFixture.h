@@ -2,7 +2,10 @@
 // A vrx-sim process for tests: started from VRX_BINARY_DIR/bin on a free
 // loopback port (its own choice, read from its first line) with its state in a temporary folder, stopped with SIGTERM
 // when the object goes. Reach it with Net-SNMP's tools (runTool) or the
-// module, at 127.0.0.1:port() with the communities below.
+// module, at 127.0.0.1:port() with the communities below. Every SET it
+// receives is logged (--log-sets) to setLogPath(); sets() reads that log.
+#include "support/SetLog.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -35,6 +38,11 @@ public:
     QString agent() const;
     QString folder() const { return m_dir.path(); }
     QString stateDir() const;
+    // The --log-sets file, emptied by each start(); a --log-sets among the
+    // extra arguments goes elsewhere and leaves this one empty.
+    QString setLogPath() const;
+    // Every SET request received since start(), in arrival order.
+    QList<SetLog::Entry> sets() const;
     // Everything the simulator has written so far (standard output and error).
     QString output();
 

@@ -5,8 +5,11 @@
 #include "vrxctl/VrxctlRunner.h"
 
 #include "support/FreePort.h"
+#include "support/SnmpdFixture.h"
 #include "support/VrxSimFixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
@@ -82,6 +85,62 @@ TEST(VrxctlConnection, AnAgentThatDoesNotAnswerTimesOut)
     EXPECT_EQ(stopped.err.trimmed(), timedOut);
 }
 
+// A walk the agent does not advance (it answers every get-next with the
+// OID asked for), and an editor whose objects the agent does not have: the
+// window would show part of a table or "(NULL)" fields without a word;
+// vrxctl says so and ends with 1, printing no table.
+TEST(VrxctlConnection, WhatTheAgentCannotGiveIsAnError)
+{
+    const VrxctlRunner runner;
+    VrxSimFixture stuck({QStringLiteral("--stuck-getnext")});
+    ASSERT_TRUE(stuck.start()) << stuck.output().toStdString();
+    const VrxctlResult walk = runner.run({QStringLiteral("read"), QStringLiteral("-c"), QStringLiteral("tandem"),
+                                          QStringLiteral("127.0.0.1:%1").arg(stuck.port()),
+                                          QStringLiteral("Bridge > 802.1D > Port Table")});
+    EXPECT_EQ(walk.exitCode, 1) << walk.out.toStdString();
+    EXPECT_TRUE(walk.err.contains(QStringLiteral("the agent does not advance the walk"))) << walk.err.toStdString();
+    EXPECT_EQ(walk.out, QString());
+
+    SnmpdFixture snmpd;
+    ASSERT_TRUE(snmpd.start()) << snmpd.output().toStdString();
+    const VrxctlResult editor = runner.run({QStringLiteral("read"), QStringLiteral("-c"), QLatin1String(SnmpdFixture::ReadCommunity),
+                                            QStringLiteral("127.0.0.1:%1").arg(snmpd.port()),
+                                            QStringLiteral("Basic Configuration > Device Management > Alarm Link Settings")});
+    EXPECT_EQ(editor.exitCode, 1) << editor.out.toStdString();
+    EXPECT_TRUE(editor.err.contains(QStringLiteral("the agent has none of this window's objects"))) << editor.err.toStdString();
+    EXPECT_EQ(editor.out, QString());
+}
+
+// A read that takes longer than two seconds counts its rows on standard
+// error when a person watches it (a terminal), and says nothing of it to a
+// script.
+TEST(VrxctlConnection, ALongReadShowsItsProgressOnATerminal)
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        GTEST_SKIP() << "no script(1) to give vrxctl a terminal";
+    VrxSimFixture sim({QStringLiteral("--delay-ms"), QStringLiteral("150")});
+    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+    const QStringList arguments = {QStringLiteral("read"), QStringLiteral("-c"), QStringLiteral("tandem"),
+                                   QStringLiteral("127.0.0.1:%1").arg(sim.port()), QStringLiteral("Bridge > 802.1D > Port Table")};
+
+    const VrxctlRunner runner;
+    const VrxctlResult piped = runner.run(arguments);
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.err, QString());
+
+    QString command = VrxctlRunner::binary();
+    for (const QString& a : arguments)
+        command += QStringLiteral(" '") + a + QLatin1Char('\'');
+    QProcess terminal;
+    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    const QString seen = QString::fromUtf8(terminal.readAllStandardOutput());
+    EXPECT_EQ(terminal.exitCode(), 0) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("rows read so far"))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(piped.out.split(QLatin1Char('\n')).value(1))) << "the rows follow";
+}
+
 struct UsageCase {
     const char* name;
     QStringList arguments;
@@ -113,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownCommand", {"frobnicate"}, {}, "unknown command \"frobnicate\""},
         UsageCase{"NoPath", {"read", "-c", "x", "AGENT"}, {}, "needs the agent and the window path"},
         UsageCase{"PortZero", {"read", "-c", "x", "127.0.0.1:0", "Bridge > 802.1D > Information"}, {}, "port must be a number from 1 to 65535"},
+        // Host forms that would reach some other place than the one meant.
+        UsageCase{"SlashDropsThePort", {"read", "-c", "x", "127.0.0.1/16100", "Bridge > 802.1D > Information"}, {},
+                  "\"127.0.0.1/16100\" is no IPv4 address or host name"},
+        UsageCase{"NoSuchAddress", {"read", "-c", "x", "999.1.1.1:161", "Bridge > 802.1D > Information"}, {},
+                  "is no IPv4 address or host name"},
+        UsageCase{"ShortAddress", {"read", "-c", "x", "127.1", "Bridge > 802.1D > Information"}, {}, "is no IPv4 address or host name"},
+        UsageCase{"BlankInHost", {"read", "-c", "x", "my switch", "Bridge > 802.1D > Information"}, {}, "is no IPv4 address or host name"},
         UsageCase{"OtherTransport", {"read", "-c", "x", "tcp:127.0.0.1:161", "Bridge > 802.1D > Information"}, {}, "UDP and IPv4 only"},
         UsageCase{"NoCommunity", {"read", "AGENT", "Bridge > 802.1D > Information"}, {}, "need a community"},
         UsageCase{"CommunityNotEchoed", {"read", "-v", "4", "-c", "s3cret-community", "AGENT", "Bridge > 802.1D > Information"}, {}, "-v takes 1, 2c or 3"},

@@ -122,6 +122,22 @@ TEST_F(VrxctlRows, RefusesWhatTheAddDialogWouldNotSend)
     EXPECT_EQ(rows().size(), 2);
 }
 
+// Deleting a row the agent does not have (never there, or deleted
+// already) is no success: vrxctl says so and ends with 1.
+TEST_F(VrxctlRows, DeletingARowThatIsNotThereFails)
+{
+    const VrxctlResult never = run(QStringLiteral("delete"), {QStringLiteral("--row"), QStringLiteral("9")});
+    EXPECT_EQ(never.exitCode, 1) << never.err.toStdString();
+    EXPECT_EQ(never.err.trimmed(), QStringLiteral("vrxctl: no such row: 9"));
+
+    const VrxctlResult first = run(QStringLiteral("delete"), {QStringLiteral("--row"), QStringLiteral("1")});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const VrxctlResult twice = run(QStringLiteral("delete"), {QStringLiteral("--row"), QStringLiteral("1")});
+    EXPECT_EQ(twice.exitCode, 1) << twice.err.toStdString();
+    EXPECT_EQ(twice.err.trimmed(), QStringLiteral("vrxctl: no such row: 1"));
+    EXPECT_EQ(rows().size(), 1) << "the header only";
+}
+
 TEST_F(VrxctlRows, AddingARowThatExistsIsTheAgentsRefusal)
 {
     const VrxctlResult add = run(QStringLiteral("add"), {QStringLiteral("Index=1")});

@@ -138,8 +138,8 @@ TEST_F(VrxctlWindows, ConstraintRefusalsSendNothing)
         QString message;
     };
     const QList<Refusal> refusals = {
-        {QStringLiteral("5"), QStringLiteral("Please enter a number between 10 and 65535!")},
-        {QStringLiteral("70000"), QStringLiteral("Please enter a number between 10 and 65535!")},
+        {QStringLiteral("5"), QStringLiteral("\"%1\": Please enter a number between 10 and 65535!").arg(AgingTime)},
+        {QStringLiteral("70000"), QStringLiteral("\"%1\": Please enter a number between 10 and 65535!").arg(AgingTime)},
         {QStringLiteral("1x0"), QStringLiteral("\"%1\": the character 'x' cannot be entered in this field").arg(AgingTime)},
     };
     for (const Refusal& r : refusals) {
@@ -198,7 +198,9 @@ TEST_F(VrxctlWindows, AgentRefusalsComeWithTheWindowsMessage)
         {QStringLiteral("set"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
          QStringLiteral("127.0.0.1:%1").arg(sim->port()), AlarmLink, QStringLiteral("Device Alarm Link Change=disabled")});
     EXPECT_EQ(readOnly.exitCode, 1);
-    EXPECT_FALSE(readOnly.err.trimmed().isEmpty());
+    EXPECT_TRUE(readOnly.err.contains(QStringLiteral("(writes use the write community: is it given with -W or "
+                                                     "VRXCTL_WRITE_COMMUNITY?)")))
+        << readOnly.err.toStdString();
     EXPECT_EQ(row(readJson(AlarmLink), 0), QStringList{"enabled"});
 }
 
@@ -219,6 +221,34 @@ TEST_F(VrxctlWindows, SetsTheNamedFieldsOfOneRow)
     // CSV quotes the comma.
     const VrxctlResult csv = run(QStringLiteral("read"), {IfxTable, QStringLiteral("--format"), QStringLiteral("csv")});
     EXPECT_TRUE(csv.out.contains(QStringLiteral(",\"uplink, core\","))) << csv.out.toStdString();
+}
+
+// --row is checked as the window checks the same fields: the MAC-based VLAN
+// list takes a VLAN ID from 1 to 4095 and a MAC address.
+TEST_F(VrxctlWindows, RowIndexValuesAreCheckedAsTheirFields)
+{
+    const QString macVlan = QStringLiteral("VLAN > MAC-based VLAN");
+    const struct {
+        const char* row;
+        int exitCode;
+        const char* message; // part of it
+    } cases[] = {
+        {"00:11:22:33:44:66,4096", 3, "\"VLAN ID\": Please enter a number between 1 and 4095!"},
+        {"00:11:22:33:44:66,0", 3, "\"VLAN ID\": Please enter a number between 1 and 4095!"},
+        {"00:11:22:33:44:66,-7", 3, "\"VLAN ID\": Please enter a number between 1 and 4095!"},
+        {"00:11:22:33:44:66,99999", 3, "\"VLAN ID\""},
+        {"00:11:22:33:44,7", 3, "\"MAC\""},
+    };
+    const int before = readJson(macVlan).value("rows").toArray().size();
+    for (const auto& c : cases) {
+        const VrxctlResult add = run(QStringLiteral("add"), {macVlan, QStringLiteral("--row"), QString::fromUtf8(c.row)});
+        EXPECT_EQ(add.exitCode, c.exitCode) << c.row << ": " << add.err.toStdString();
+        EXPECT_TRUE(add.err.contains(QString::fromUtf8(c.message))) << c.row << ": " << add.err.toStdString();
+    }
+    EXPECT_EQ(readJson(macVlan).value("rows").toArray().size(), before) << "nothing was added";
+    const VrxctlResult add = run(QStringLiteral("add"), {macVlan, QStringLiteral("--row"), QStringLiteral("00:11:22:33:44:66,4095")});
+    EXPECT_EQ(add.exitCode, 0) << add.err.toStdString();
+    EXPECT_EQ(readJson(macVlan).value("rows").toArray().size(), before + 1);
 }
 
 } // namespace

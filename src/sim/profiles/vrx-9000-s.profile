@@ -9,6 +9,7 @@
 # TYPE: integer gauge counter counter64 timeticks ipaddress oid string hex
 # ACCESS: ro rw rc;  VALUE "@name": computed by the device (uptime, LEDs, ...)
 # CONSTRAINT: range=LO..HI size=LO..HI enum=A,B,C
+#   portlist=N: a port list of N octets; shorter writes are zero-padded to N
 # One {A..B} in the OID repeats the line; {} in later fields is the number,
 # {x} the number as two hexadecimal digits.
 #
@@ -170,17 +171,19 @@ column 1.3.6.1.2.1.17.7.1.2.2.1.3 integer ro -
 1.3.6.1.2.1.17.7.1.4.1.0 counter ro 0
 
 # Current VLANs: the device keeps them equal to the active static VLANs.
-column 1.3.6.1.2.1.17.7.1.4.2.1.2 gauge ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.3 hex ro -
+# Columns: 3 FDB ID, 4 egress ports, 5 untagged ports, 6 status, 7 creation time.
+column 1.3.6.1.2.1.17.7.1.4.2.1.3 gauge ro -
 column 1.3.6.1.2.1.17.7.1.4.2.1.4 hex ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.5 integer ro -
-column 1.3.6.1.2.1.17.7.1.4.2.1.6 timeticks ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.5 hex ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.6 integer ro -
+column 1.3.6.1.2.1.17.7.1.4.2.1.7 timeticks ro -
 
-# Static VLANs; port lists have 8 octets (64 ports), the first 18 bits used.
+# Static VLANs; port lists have 8 octets (the 64 port slots of the unit, the
+# first 18 bits are its ports), also after a shorter write.
 column 1.3.6.1.2.1.17.7.1.4.3.1.1 string rc "" size=0..32
-column 1.3.6.1.2.1.17.7.1.4.3.1.2 hex rc 00:00:00:00:00:00:00:00 size=0..8
-column 1.3.6.1.2.1.17.7.1.4.3.1.3 hex rc 00:00:00:00:00:00:00:00 size=0..8
-column 1.3.6.1.2.1.17.7.1.4.3.1.4 hex rc 00:00:00:00:00:00:00:00 size=0..8
+column 1.3.6.1.2.1.17.7.1.4.3.1.2 hex rc 00:00:00:00:00:00:00:00 portlist=8
+column 1.3.6.1.2.1.17.7.1.4.3.1.3 hex rc 00:00:00:00:00:00:00:00 portlist=8
+column 1.3.6.1.2.1.17.7.1.4.3.1.4 hex rc 00:00:00:00:00:00:00:00 portlist=8
 column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 1.3.6.1.2.1.17.7.1.4.3.1.1.1 string rc "default"
 1.3.6.1.2.1.17.7.1.4.3.1.2.1 hex rc FF:FF:C0:00:00:00:00:00
@@ -225,6 +228,10 @@ column 1.3.6.1.2.1.17.7.1.4.3.1.5 integer rc -
 1.3.6.1.4.1.32473.12.1.1.12.0 string ro "QV90S1A2B3C4D"
 # System reset: 3 warm-start, 4 no-reset (what it reads while nothing happens).
 1.3.6.1.4.1.32473.12.1.2.3.0 integer rw 4 enum=3,4
+# Safeguard engine thresholds, percent of CPU load; the falling one is never
+# above the rising one (a device rule).
+1.3.6.1.4.1.32473.12.19.2.1.0 integer rw 80 range=20..100
+1.3.6.1.4.1.32473.12.19.2.2.0 integer rw 20 range=20..100
 # Spanning-tree version: 0 stp, 1 rstp, 2 mstp.
 1.3.6.1.4.1.32473.12.15.1.2.0 integer rw 1 enum=0,1,2
 
@@ -261,3 +268,11 @@ table 1.3.6.1.4.1.32473.12.79.1.2.1.1 int:1..18                  # PPPoE port en
 1.3.6.1.4.1.32473.12.79.1.2.1.1.2.{1..18} integer rw 2 enum=1,2
 1.3.6.1.4.1.32473.12.79.1.2.1.1.3.{1..18} integer rw 1 enum=1,2,3
 1.3.6.1.4.1.32473.12.79.1.2.1.1.4.{1..18} string rw "" size=0..64
+
+# Static unicast filtering: an entry comes with a write of its status
+# (3 permanent, 4 deleteOnReset, 5 deleteOnTimeout) and goes with invalid (2).
+table 1.3.6.1.2.1.17.7.1.3.1.1 int:1..4094,mac,int:0..18 entrystatus=4:2  # dot1qStaticUnicastEntry
+column 1.3.6.1.2.1.17.7.1.3.1.1.3 hex rc 00:00:00:00:00:00:00:00 portlist=8
+column 1.3.6.1.2.1.17.7.1.3.1.1.4 integer rc 3 enum=2,3,4,5
+1.3.6.1.2.1.17.7.1.3.1.1.3.1.0.26.43.0.0.153.0 hex rc 30:00:00:00:00:00:00:00
+1.3.6.1.2.1.17.7.1.3.1.1.4.1.0.26.43.0.0.153.0 integer rc 3

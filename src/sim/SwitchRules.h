@@ -1,0 +1,11 @@
+#pragma once
+// The VRX-9000-S's own rules for sets, in one place: which groups of
+// objects must agree with each other before a set commits, and which
+// objects are actions that go back to rest after a write. The windows of
+// the module add theirs here as they come.
+class MibStore;
+
+class SwitchRules {
+public:
+    static void install(MibStore& store);
+};
