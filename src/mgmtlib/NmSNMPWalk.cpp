@@ -45,7 +45,7 @@ bool NmSNMPWalk::accepts(const Column& column, const SnmpVarBind& answer) const
         && column.askAfter < oid;
 }
 
-std::size_t NmSNMPWalk::takeReply(const SnmpPdu& reply, const std::vector<int>& columns)
+std::size_t NmSNMPWalk::takeReply(const SnmpPdu& reply, const std::vector<int>& columns, const EndedHandler& onEnded)
 {
     if (columns.empty())
         return 0;
@@ -63,6 +63,9 @@ std::size_t NmSNMPWalk::takeReply(const SnmpPdu& reply, const std::vector<int>& 
             if (!accepts(column, answer)) {
                 column.exhausted = true;
                 allInside = false;
+                // endOfMibView is the agent's own end, not a column that stopped.
+                if (onEnded && !answer.isException())
+                    onEnded(columns[k], column.askAfter, answer.oid);
                 continue;
             }
             column.askAfter = answer.oid;

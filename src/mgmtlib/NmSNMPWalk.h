@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class SnmpPdu;
@@ -47,7 +48,11 @@ public:
     // exception value or one that does not advance ends that column's
     // answers. Returns the number of complete repetitions in which every
     // asked column was still inside its subtree (0 when none).
-    std::size_t takeReply(const SnmpPdu& reply, const std::vector<int>& columns);
+    // onEnded (when given) hears of each column that ends here on an answer
+    // outside it or not past it (not on endOfMibView): the OID it asked
+    // after and the answer that ended it.
+    using EndedHandler = std::function<void(int column, const SnmpOid& asked, const SnmpOid& received)>;
+    std::size_t takeReply(const SnmpPdu& reply, const std::vector<int>& columns, const EndedHandler& onEnded = {});
     // The column has no further answers (an SNMPv1 agent said noSuchName
     // after its last instance).
     void endColumn(int column) { m_columns[column].exhausted = true; }
