@@ -54,7 +54,7 @@ struct MenuView {
     const NmSNMPVarDescriptor* table = nullptr;
     const char* firstOid = nullptr;
     int descriptorCount = 0;
-    std::uint8_t listKind = 0;
+    std::uint8_t listKind = 0; // NmSNMPVarList::Kind
     int indexCount = 0;
 
     // Add and Delete: rows are created by writing "createAndGo" to the

@@ -4,6 +4,7 @@
 #include "generator/GUISNMPEditorPanel.h"
 #include "generator/GUISNMPListViewPanel.h"
 #include "mgmtlib/NmException.h"
+#include "mgmtlib/NmWidgetWindowMemory.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,8 @@ TConfigForm::TConfigForm(QWidget* parent) : QDialog(parent)
     m_layout->setSpacing(0);
     // The panels make the form grow to what they need.
     resize(1, 1);
+    // Opens at the size and column widths the user left it at, over the main window.
+    NmWidgetWindowMemory::Attach(this);
     QCoreApplication::postEvent(this, new QEvent(refreshEventType));
 }
 

@@ -104,3 +104,8 @@ void TCtrlBtnPanel::SetCount(int count)
 {
     CountBox->setText(QString::number(count));
 }
+
+void TCtrlBtnPanel::SetCount(int shown, int total)
+{
+    CountBox->setText(QStringLiteral("%1 of %2").arg(shown).arg(total));
+}

@@ -47,6 +47,8 @@ public:
     bool HasGlyph(const QPushButton* button) const;
 
     void SetCount(int count);
+    // While a find text hides rows: "shown of total".
+    void SetCount(int shown, int total);
 
 private:
     QPushButton* makeButton(const char* name, const char* caption, const char* pictureFile);

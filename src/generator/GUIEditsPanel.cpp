@@ -1,10 +1,12 @@
 #include "generator/GUIEditsPanel.h"
 
+#include "data/MenuViewRequest.h"
 #include "generator/GUICtrlBtnPanel.h"
 #include "generator/GUIGeneratorLayout.h"
 #include "generator/GUIOctetItemForm.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCheckBox>
@@ -24,11 +26,6 @@ using namespace GUIGenerator;
 namespace {
 
 const QString overtopText = QStringLiteral("aIdx is overtop!\n you may define < ");
-
-QString formatFor(std::uint32_t syntax)
-{
-    return syntax == NmSyntax::IpAddress ? QStringLiteral("%s{I}") : QStringLiteral("%s");
-}
 
 } // namespace
 
@@ -71,7 +68,7 @@ void TEditsPanel::BuildFields()
         TFieldEntry& field = Fields[static_cast<std::size_t>(i)];
         const bool sent = list.isWritable(i);
         field.Kind = sent ? (item.options ? SentComboBox : SentEdit) : (item.options ? ReadOnlyOptionEdit : ReadOnlyEdit);
-        field.Format = formatFor(item.syntax);
+        field.Format = MenuViewRequest::defaultFormat(item.syntax);
 
         field.SelectBox = new QCheckBox(Grid);
         field.SelectBox->setObjectName(QStringLiteral("SelectBox%1").arg(i));
@@ -466,7 +463,7 @@ void TEditsPanel::OpenBitPicker(int index)
     // Every box needs its bit: a short or empty value is padded with zero
     // octets while the picker is open.
     const QString savedValue = item.value;
-    const bool marker = item.value == QLatin1String("(NULL)") || item.value == QLatin1String("(NOTDONE)");
+    const bool marker = NmSNMPVarItem::isMarker(item.value);
     QByteArray octets = NmSNMPRequest2Controls::TextToValue(marker ? QString() : item.value, item.syntax);
     const int needed = (field.OctetBits + 7) / 8;
     if (octets.size() < needed) {

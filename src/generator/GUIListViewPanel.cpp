@@ -4,11 +4,14 @@
 #include "generator/GUIEditsPanel.h"
 #include "generator/GUIGeneratorLayout.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmWidgetListTools.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
@@ -27,6 +30,22 @@ TListViewPanel::TListViewPanel(QWidget* parent, NmSNMPRequest2Edits* binding) : 
     ListView->viewport()->installEventFilter(this);
     if (Binding)
         Binding->BindListView(ListView, false);
+    FindBox = new QLineEdit(this);
+    FindBox->setObjectName(QStringLiteral("FindBox"));
+    FindBox->setPlaceholderText(QStringLiteral("Find"));
+    FindBox->setClearButtonEnabled(true);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(ListView))
+        connect(FindBox, &QLineEdit::textChanged, tools, &NmWidgetListTools::SetFilter);
+    else
+        FindBox->hide();
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QAction::triggered, this, [this] {
+        FindBox->setFocus(Qt::ShortcutFocusReason);
+        FindBox->selectAll();
+    });
+    addAction(find);
     resize(PreferredWidth(), ListHeight);
 }
 
@@ -113,7 +132,9 @@ bool TListViewPanel::eventFilter(QObject* watched, QEvent* event)
 void TListViewPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    ListView->setGeometry(rect());
+    const int findHeight = FindBox->isHidden() ? 0 : FindBox->sizeHint().height();
+    FindBox->setGeometry(0, 0, width(), findHeight);
+    ListView->setGeometry(0, findHeight, width(), height() - findHeight);
 }
 
 void TListViewPanel::ReleaseBinding()

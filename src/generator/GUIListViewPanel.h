@@ -3,11 +3,13 @@
 // binding (its controls stay enabled without a selection). It is as wide as
 // 8 pixels per character of all column captions plus its border, at most
 // 450, and 350 high. Moving the mouse over a row shows the whole row as a
-// hint, one line per column.
+// hint, one line per column. Above the list a find box (Ctrl+F) shows
+// only the rows holding its text in some column.
 #include <QFrame>
 #include <QPointer>
 
 class NmSNMPRequest2Edits;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCtrlBtnPanel;
@@ -20,6 +22,7 @@ public:
 
     NmSNMPRequest2Edits* Binding;
     QTreeWidget* ListView;
+    QLineEdit* FindBox;
     QPointer<TEditsPanel> Fields; // the field grid of the list's dialogs
     bool ShowAdd = false;         // the list has an add status
     bool ShowDelete = false;      // ... a delete status

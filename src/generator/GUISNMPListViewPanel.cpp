@@ -6,6 +6,7 @@
 #include "generator/GUIListViewPanel.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmWidgetListTools.h"
 #include "platform/GuiDialogs.h"
 #include "shell/SiblingToolLauncher.h"
 
@@ -41,6 +42,8 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, NmSNMPRequest2Edits* bin
     connect(model, &QAbstractItemModel::rowsInserted, this, &TSNMPListViewPanel::UpdateCount);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TSNMPListViewPanel::UpdateCount);
     connect(model, &QAbstractItemModel::modelReset, this, &TSNMPListViewPanel::UpdateCount);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        connect(tools, &NmWidgetListTools::ShownChanged, this, &TSNMPListViewPanel::UpdateCount);
     DoubleClickConnection = connect(view, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (item && item->isSelected())
             Guarded([this] { EditDialog(); });
@@ -68,6 +71,8 @@ TSNMPListViewPanel::~TSNMPListViewPanel()
     view->viewport()->removeEventFilter(this);
     view->model()->disconnect(this);
     view->disconnect(this);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        tools->disconnect(this);
 }
 
 void TSNMPListViewPanel::RemoveDoubleClickHandler()
@@ -109,7 +114,11 @@ void TSNMPListViewPanel::SetDeleteStatus(int index, const QString& statusName)
 
 void TSNMPListViewPanel::UpdateCount()
 {
-    CtrlBtnPanel->SetCount(ListViewPanel->ListView->topLevelItemCount());
+    const NmWidgetListTools* tools = NmWidgetListTools::Of(ListViewPanel->ListView);
+    if (tools && !tools->Filter().isEmpty())
+        CtrlBtnPanel->SetCount(tools->ShownCount(), tools->TotalCount());
+    else
+        CtrlBtnPanel->SetCount(ListViewPanel->ListView->topLevelItemCount());
 }
 
 void TSNMPListViewPanel::UpdateRowButtons()

@@ -3,6 +3,7 @@
 #include "mgmtlib/NmEditConstraintValidator.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "platform/GuiDialogs.h"
 
 #include <QApplication>
@@ -137,6 +138,11 @@ void NmEditConstraint::SetOwnerWindow(QWidget* form)
     OwnerWindow = form;
 }
 
+QWidget* NmEditConstraint::ownerWindow() const
+{
+    return OwnerWindow;
+}
+
 const _EditConstraint_s* NmEditConstraint::record(const QLineEdit* edit) const
 {
     return find(edit);
@@ -229,7 +235,7 @@ QValidator::State NmEditConstraint::filterText(QLineEdit* edit, QString& text, i
         changed = true;
     }
 
-    if (!text.isEmpty() && !NmEditConstraintRule::isMarker(text)) {
+    if (!text.isEmpty() && !NmSNMPVarItem::isMarker(text)) {
         const qsizetype advanceAt = rule.AdvanceChar.isNull() ? -1 : text.indexOf(rule.AdvanceChar);
         if (advanceAt >= 0) {
             text.remove(advanceAt, 1);
@@ -265,7 +271,7 @@ void NmEditConstraint::textChanged(QLineEdit* edit, const QString& text)
     if (!record)
         return;
     record->LastText = text;
-    if (text.isEmpty() || NmEditConstraintRule::isMarker(text))
+    if (text.isEmpty() || NmSNMPVarItem::isMarker(text))
         return;
     const NmEditConstraintRule& rule = record->Rule;
     if (rule.hasFlag(NmEditConstraintRule::AdvanceWhenFull) && rule.Length > 0 && text.size() == rule.Length)
@@ -275,7 +281,7 @@ void NmEditConstraint::textChanged(QLineEdit* edit, const QString& text)
 NmEditConstraint::ExitVerdict NmEditConstraint::judgeExit(_EditConstraint_s& record)
 {
     const QString text = record.Edit->text();
-    if (NmEditConstraintRule::isMarker(text))
+    if (NmSNMPVarItem::isMarker(text))
         return {ExitOutcome::Skip, {}};
     if (text.isEmpty()) {
         if (record.Rule.hasFlag(NmEditConstraintRule::NotEmpty))

@@ -91,7 +91,7 @@ public:
     void AcceptText(QLineEdit* edit);
     void SetOwnerWindow(QWidget* form);
 
-    QWidget* ownerWindow() const { return OwnerWindow; }
+    QWidget* ownerWindow() const;
     bool trackAccepted() const { return TrackAccepted; }
     // The record of an attached edit, or null.
     const _EditConstraint_s* record(const QLineEdit* edit) const;

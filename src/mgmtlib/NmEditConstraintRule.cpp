@@ -217,11 +217,6 @@ QList<QStringView> NmEditConstraintRule::split(QStringView format)
     return specifications;
 }
 
-bool NmEditConstraintRule::isMarker(QStringView text)
-{
-    return text == QLatin1String("(NULL)") || text == QLatin1String("(NOTDONE)");
-}
-
 qsizetype NmEditConstraintRule::firstRefused(QStringView text) const
 {
     bool seenPoint = false;

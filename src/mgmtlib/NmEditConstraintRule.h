@@ -56,10 +56,6 @@ public:
     // first character starts the next one.
     static QList<QStringView> split(QStringView format);
 
-    // "(NULL)" and "(NOTDONE)" stand for "no value" and "column ended";
-    // they are never filtered nor checked.
-    static bool isMarker(QStringView text);
-
     // Position of the first character the conversion refuses while typing,
     // or -1 when every character fits.
     qsizetype firstRefused(QStringView text) const;

@@ -2,12 +2,12 @@
 #include "mgmtlib/NmDayCount.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
+#include "mgmtlib/NmSNMPStatus.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int badExpression = -513;
 
 [[noreturn]] void badLogicOperand()
 {
@@ -30,7 +30,7 @@ qsizetype matchingParenthesis(QStringView text, qsizetype open)
 double finite(double v)
 {
     if (!std::isfinite(v))
-        NmException::raiseLibrary(badExpression);
+        NmException::raiseLibrary(NmSNMPStatus::BadExpression);
     return v;
 }
 
@@ -48,7 +48,7 @@ double leaf(QStringView text)
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok)
-        NmException::raiseLibrary(badExpression);
+        NmException::raiseLibrary(NmSNMPStatus::BadExpression);
     return finite(v);
 }
 
@@ -73,7 +73,7 @@ bool isSign(QStringView text, qsizetype i)
 double arithmetic(QStringView text, int depth)
 {
     if (depth > NmExpression::MaxDepth)
-        NmException::raiseLibrary(badExpression);
+        NmException::raiseLibrary(NmSNMPStatus::BadExpression);
 
     QString replaced;
     while (true) {
@@ -82,13 +82,13 @@ double arithmetic(QStringView text, int depth)
             break;
         const qsizetype close = matchingParenthesis(text, open);
         if (close < 0)
-            NmException::raiseLibrary(badExpression);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         const double inner = arithmetic(text.mid(open + 1, close - open - 1), depth + 1);
         replaced = text.left(open).toString() + NmExpression::numberText(inner) + text.mid(close + 1).toString();
         text = replaced;
     }
     if (text.contains(QLatin1Char(')')))
-        NmException::raiseLibrary(badExpression);
+        NmException::raiseLibrary(NmSNMPStatus::BadExpression);
 
     // The last binary "+"/"-" splits first, so a-b-c is (a-b)-c.
     for (qsizetype i = text.size() - 1; i >= 0; --i) {
@@ -105,7 +105,7 @@ double arithmetic(QStringView text, int depth)
             const double left = arithmetic(text.left(i), depth + 1);
             const double right = arithmetic(text.mid(i + 1), depth + 1);
             if (c == QLatin1Char('/') && right == 0.0)
-                NmException::raiseLibrary(badExpression);
+                NmException::raiseLibrary(NmSNMPStatus::BadExpression);
             return finite(c == QLatin1Char('*') ? left * right : left / right);
         }
     }

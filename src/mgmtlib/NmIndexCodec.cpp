@@ -3,7 +3,9 @@
 #include "mgmtlib/NmDayCount.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmHexText.h"
+#include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "mgmtlib/NmTimeTicks.h"
 #include "mgmtlib/NmValueCodec.h"
 #include "snmp/SnmpOid.h"
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int badKeyCount = -514;
-constexpr int badSyntax = -511;
 const QString invalid = QStringLiteral("?");
 
 // Reads sub-identifiers from the front of an index text.
@@ -28,18 +28,18 @@ public:
     std::uint32_t next()
     {
         if (atEnd())
-            NmException::raiseLibrary(badKeyCount);
+            NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
         std::uint64_t v = 0;
         const qsizetype start = m_pos;
         while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char('.')) {
             const QChar c = m_text[m_pos];
             if (c < QLatin1Char('0') || c > QLatin1Char('9') || m_pos - start >= 10)
-                NmException::raiseLibrary(badKeyCount);
+                NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
             v = v * 10 + static_cast<unsigned>(c.unicode() - u'0');
             ++m_pos;
         }
         if (m_pos == start || v > std::numeric_limits<std::uint32_t>::max())
-            NmException::raiseLibrary(badKeyCount);
+            NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
         if (m_pos < m_text.size())
             ++m_pos; // the "."
         return static_cast<std::uint32_t>(v);
@@ -49,7 +49,7 @@ public:
     {
         const std::uint32_t v = next();
         if (v > 255)
-            NmException::raiseLibrary(badKeyCount);
+            NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
         return static_cast<unsigned char>(v);
     }
 
@@ -139,7 +139,7 @@ QStringView NmIndexCodec::decode(std::uint32_t syntax, bool implied, QStringView
     case NmSyntax::DayCount: {
         const std::uint32_t low = r.next();
         if (!NmDayCount::toText(doubleOf(low, r.next()), value))
-            NmException::raiseLibrary(badKeyCount);
+            NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
         break;
     }
     case NmSyntax::IpAddress:
@@ -163,12 +163,6 @@ QStringView NmIndexCodec::decode(std::uint32_t syntax, bool implied, QStringView
         value = o.size() > 15 ? NmHexText::fromOctets(o) : NmValueCodec::dottedOctets(o);
         break;
     }
-    case NmSyntax::BitString:
-    case NmSyntax::OctetString:
-    case NmSyntax::Opaque:
-    case NmSyntax::PortList:
-        value = NmHexText::fromOctets(r.lengthPrefixedOctets(implied));
-        break;
     case NmSyntax::DisplayString:
         value = NmValueCodec::displayText(r.lengthPrefixedOctets(implied));
         break;
@@ -191,10 +185,13 @@ QStringView NmIndexCodec::decode(std::uint32_t syntax, bool implied, QStringView
         break;
     }
     case NmSyntax::Null:
-        value = QStringLiteral("(NULL)");
+        value = NmSNMPVarItem::nullMarker();
         break;
     default:
-        NmException::raiseLibrary(badSyntax);
+        // The other hexadecimal syntaxes are runs of octets of any length.
+        if (!NmValueCodec::isHexOctetSyntax(syntax))
+            NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
+        value = NmHexText::fromOctets(r.lengthPrefixedOctets(implied));
     }
     return r.rest();
 }
@@ -260,11 +257,6 @@ QString NmIndexCodec::encode(std::uint32_t syntax, bool implied, const QString& 
         NmDateTime dt;
         return dt.fromText(value) ? dottedOctets(dt.toOctets(), false) : invalid;
     }
-    case NmSyntax::BitString:
-    case NmSyntax::OctetString:
-    case NmSyntax::Opaque:
-    case NmSyntax::PortList:
-        return dottedOctets(NmHexText::toOctets(value), !implied);
     case NmSyntax::DisplayString:
         return dottedOctets(NmValueCodec::displayOctets(value), !implied);
     case NmSyntax::ObjectId: {
@@ -279,6 +271,9 @@ QString NmIndexCodec::encode(std::uint32_t syntax, bool implied, const QString& 
     case NmSyntax::Null:
         return QString();
     default:
-        NmException::raiseLibrary(badSyntax);
+        // The other hexadecimal syntaxes are runs of octets of any length.
+        if (!NmValueCodec::isHexOctetSyntax(syntax))
+            NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
+        return dottedOctets(NmHexText::toOctets(value), !implied);
     }
 }

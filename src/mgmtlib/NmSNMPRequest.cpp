@@ -9,6 +9,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "mgmtlib/NmSNMPWalk.h"
 #include "mgmtlib/NmTimeTicks.h"
 #include "mgmtlib/NmValueCodec.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-constexpr int errNextOnSingle = -510;
-constexpr int errBadSyntax = -511;
-constexpr int errNullInExpression = -512;
-constexpr int errBadExpressionSyntax = -513;
-constexpr int errBadKeyCount = -514;
-constexpr int errBadListKind = -515;
 // The reply does not carry the bindings that were asked for.
 constexpr int errInvalidPdu = SnmpStatus::InvalidPdu - 400;
 constexpr int errTooBig = -101;
@@ -45,8 +40,6 @@ constexpr int errGeneral = -105;
 constexpr int firstBulkBudget = 64;
 constexpr int maxBulkBudget = 1024;
 
-const QString notDone = QStringLiteral("(NOTDONE)");
-const QString nullValue = QStringLiteral("(NULL)");
 
 enum Operation { Get, GetNext, Set };
 
@@ -117,9 +110,9 @@ void NmSNMPRequest::buildPdu(SnmpPdu& pdu, Step step)
     NmSNMPSession::scopePdu(pdu, scope, security);
     const std::uint8_t kind = varList.kind();
     if (step == Step::Next && !varList.isTable())
-        NmException::raiseLibrary(errNextOnSingle);
+        NmException::raiseLibrary(NmSNMPStatus::NextOnSingleValue);
     if (step == Step::Write && kind > NmSNMPVarList::Table)
-        NmException::raiseLibrary(errBadListKind);
+        NmException::raiseLibrary(NmSNMPStatus::BadListKind);
 
     QString rowIndex;
     if (step == Step::Write && varList.isTable())
@@ -230,7 +223,7 @@ bool NmSNMPRequest::read(bool& ok, bool firstStep)
     }
     const std::uint8_t kind = varList.kind();
     if (kind > NmSNMPVarList::Table) {
-        report(errBadListKind);
+        report(NmSNMPStatus::BadListKind);
         ok = false;
         return false;
     }
@@ -311,7 +304,7 @@ NmSNMPRequest::StepOutcome NmSNMPRequest::processReply(const SnmpPdu& reply, con
         if (ended) {
             // Keep the column aligned with the others: the next step asks
             // again after the previous row.
-            item.value = notDone;
+            item.value = NmSNMPVarItem::notDoneMarker();
             item.instanceOid = joinOid(base, previousRow);
         } else {
             storeReplyValue(i, binding);
@@ -342,7 +335,7 @@ void NmSNMPRequest::decodeRowIndex(const QString& indexText)
     const int n = std::min(varList.indexCount(), varList.count());
     for (int i = 0; i < n; ++i) {
         if (rest.isEmpty())
-            NmException::raiseLibrary(errBadKeyCount);
+            NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
         if (!varList.isReadable(i))
             varList.at(i).instanceOid = baseOid(i) + QLatin1Char('.') + indexText;
         rest = decodeIndexColumn(i, rest);
@@ -351,7 +344,7 @@ void NmSNMPRequest::decodeRowIndex(const QString& indexText)
     // not a row of this table's layout, and must not pass for the row it
     // starts with.
     if (n > 0 && !rest.isEmpty())
-        NmException::raiseLibrary(errBadKeyCount);
+        NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
 }
 
 void NmSNMPRequest::readAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep)
@@ -363,7 +356,7 @@ void NmSNMPRequest::readAsync(bool& ok, ReplyFunction replyFunction, void* reply
     }
     const std::uint8_t kind = varList.kind();
     if (kind > NmSNMPVarList::Table) {
-        report(errBadListKind);
+        report(NmSNMPStatus::BadListKind);
         ok = false;
         return;
     }
@@ -567,14 +560,14 @@ bool NmSNMPRequest::takeRow(bool& ok)
         }
         case NmSNMPWalk::Cell::Hole:
             // No cell in this row: the column keeps its answer for a later one.
-            item.value = notDone;
+            item.value = NmSNMPVarItem::notDoneMarker();
             break;
         case NmSNMPWalk::Cell::Ended:
             if (!previousRowFormed) {
                 previousRow = SnmpOid(previous).toString();
                 previousRowFormed = true;
             }
-            item.value = notDone;
+            item.value = NmSNMPVarItem::notDoneMarker();
             item.instanceOid = joinOid(baseOid(i), previousRow);
             break;
         }
@@ -959,11 +952,11 @@ QString NmSNMPRequest::substituteReferences(const QString& expression, QChar mar
         bool ok = false;
         const int n = QStringView(expression).mid(i + 1, j - i - 1).toInt(&ok);
         if (!ok || n >= varList.count())
-            NmException::raiseLibrary(errBadExpressionSyntax);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         const NmSNMPVarItem& item = varList.at(n);
         QString text = item.options ? item.options->nameToValue(item.value) : item.value;
-        if (text == nullValue)
-            NmException::raiseLibrary(errNullInExpression);
+        if (text == NmSNMPVarItem::nullMarker())
+            NmException::raiseLibrary(NmSNMPStatus::NullInExpression);
         switch (item.syntax) {
         case NmSyntax::Boolean:
         case 193:
@@ -985,20 +978,20 @@ QString NmSNMPRequest::substituteReferences(const QString& expression, QChar mar
         case NmSyntax::TimeTicks: {
             std::uint32_t ticks = 0;
             if (!NmTimeTicks::fromText(text, ticks))
-                NmException::raiseLibrary(errBadExpressionSyntax);
+                NmException::raiseLibrary(NmSNMPStatus::BadExpression);
             out += QString::number(ticks);
             break;
         }
         case NmSyntax::DayCount: {
             double days = 0;
             if (!NmDayCount::fromText(text, days))
-                NmException::raiseLibrary(errBadExpressionSyntax);
+                NmException::raiseLibrary(NmSNMPStatus::BadExpression);
             out += NmExpression::numberText(days);
             break;
         }
         default:
             if (!quote)
-                NmException::raiseLibrary(errBadExpressionSyntax);
+                NmException::raiseLibrary(NmSNMPStatus::BadExpression);
             out += QLatin1Char('"') + text + QLatin1Char('"');
             break;
         }
@@ -1036,12 +1029,12 @@ void NmSNMPRequest::loadRequestValue(int position, SnmpVarBind& binding)
 {
     const NmSNMPVarItem& item = varList.at(position);
     const QString text = item.options ? item.options->nameToValue(item.value) : item.value;
-    if (text == nullValue) {
+    if (text == NmSNMPVarItem::nullMarker()) {
         binding.setNull();
         return;
     }
     if (!NmValueCodec::isKnownSyntax(item.syntax))
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     NmValueCodec::toBinding(item.syntax, text, binding);
 }
 
@@ -1063,17 +1056,17 @@ void NmSNMPRequest::computeValue(int position, bool afterRead)
     case NmSyntax::Gauge32:
     case NmSyntax::UInteger32:
         if (std::fabs(whole) > 9.0e18)
-            NmException::raiseLibrary(errBadExpressionSyntax);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         text = QString::number(static_cast<qlonglong>(whole));
         break;
     case NmSyntax::TimeTicks:
         if (whole < 0 || whole > std::numeric_limits<std::uint32_t>::max())
-            NmException::raiseLibrary(errBadExpressionSyntax);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         text = NmTimeTicks::toText(static_cast<std::uint32_t>(whole));
         break;
     case NmSyntax::Counter64:
         if (whole < 0 || whole >= 18446744073709551616.0)
-            NmException::raiseLibrary(errBadExpressionSyntax);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         text = QString::number(static_cast<qulonglong>(whole));
         break;
     case NmSyntax::Real:
@@ -1081,10 +1074,10 @@ void NmSNMPRequest::computeValue(int position, bool afterRead)
         break;
     case NmSyntax::DayCount:
         if (!NmDayCount::toText(v, text))
-            NmException::raiseLibrary(errBadExpressionSyntax);
+            NmException::raiseLibrary(NmSNMPStatus::BadExpression);
         break;
     default:
-        NmException::raiseLibrary(errBadExpressionSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadExpression);
     }
     item.value = item.options ? item.options->valueToName(text) : text;
 }

@@ -7,6 +7,7 @@
 #include "mgmtlib/NmMessageCatalogue.h"
 #include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "mgmtlib/NmTimeTicks.h"
 #include "mgmtlib/NmValueCodec.h"
 #include "platform/GuiDialogs.h"
@@ -26,15 +27,11 @@ const char* const NmSNMPRequest2Controls::StopText = "Stop, SNMP Request is not 
 
 namespace {
 
-constexpr int errBadSyntax = -511;
-constexpr int errBadValue = -518;
-constexpr int errOutOfRange = -519;
 
-const QString nullText = QStringLiteral("(NULL)");
 
 [[noreturn]] void raiseBadValue()
 {
-    NmException::raiseLibrary(errBadValue);
+    NmException::raiseLibrary(NmSNMPStatus::BadPartValue);
 }
 
 // ---- text parsing, strict: a text that is no value of its syntax is an error ----
@@ -676,15 +673,15 @@ QByteArray NmSNMPRequest2Controls::TextToValue(const QString& text, std::uint32_
 {
     switch (syntax) {
     case 1:
-        if (text == nullText)
+        if (text == NmSNMPVarItem::nullMarker())
             return QByteArray();
         return littleEndian(text == QLatin1String("true") ? 1 : 0, 4);
     case 193:
-        if (text == nullText)
+        if (text == NmSNMPVarItem::nullMarker())
             return QByteArray();
         return QByteArray(1, text == QLatin1String("true") ? '\1' : '\0');
     case 196:
-        if (text == nullText)
+        if (text == NmSNMPVarItem::nullMarker())
             return QByteArray();
         return networkOrder16(text == QLatin1String("true") ? 1 : 0);
     case 5:
@@ -693,9 +690,9 @@ QByteArray NmSNMPRequest2Controls::TextToValue(const QString& text, std::uint32_
         break;
     }
     if (fieldSize(syntax, 0) < 0)
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     // No value: "(NULL)", and an empty text for every syntax but the texts.
-    if (text == nullText || text.isEmpty())
+    if (text == NmSNMPVarItem::nullMarker() || text.isEmpty())
         return QByteArray();
 
     switch (syntax) {
@@ -765,16 +762,16 @@ QByteArray NmSNMPRequest2Controls::TextToValue(const QString& text, std::uint32_
     case 76:
         return NmValueCodec::displayOctets(text);
     default:
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     }
 }
 
 QString NmSNMPRequest2Controls::ValueToText(const QByteArray& bytes, std::uint32_t syntax)
 {
     if (fieldSize(syntax, 0) < 0)
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     if (bytes.isEmpty())
-        return syntax == 76 ? QString() : nullText;
+        return syntax == 76 ? QString() : NmSNMPVarItem::nullMarker();
 
     switch (syntax) {
     case 1:
@@ -786,7 +783,7 @@ QString NmSNMPRequest2Controls::ValueToText(const QByteArray& bytes, std::uint32
     case 3: case 4: case 68: case 78:
         return NmHexText::fromOctets(bytes);
     case 5:
-        return nullText;
+        return NmSNMPVarItem::nullMarker();
     case 6: {
         if (bytes.size() % 4 != 0)
             raiseBadValue();
@@ -851,7 +848,7 @@ QString NmSNMPRequest2Controls::ValueToText(const QByteArray& bytes, std::uint32
         needAtLeast(bytes, 2);
         return QString::number(fromNetworkOrder16(bytes));
     default:
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     }
 }
 
@@ -859,10 +856,10 @@ QByteArray NmSNMPRequest2Controls::ExtractPart(const QByteArray& bytes, int offs
 {
     const int size = fieldSize(syntax, bytes.size());
     if (size < 0)
-        NmException::raiseLibrary(errBadSyntax);
+        NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
     if (bytes.isEmpty() || syntax == 5)
         return QByteArray();
     if (offset < 0 || offset > bytes.size() || (size > 0 && bytes.size() - offset < size))
-        NmException::raiseLibrary(errOutOfRange);
+        NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
     return size == 0 ? bytes.mid(offset) : bytes.mid(offset, size);
 }

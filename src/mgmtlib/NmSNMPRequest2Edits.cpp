@@ -6,7 +6,11 @@
 #include "mgmtlib/NmNumList.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmPortList.h"
+#include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
+#include "mgmtlib/NmWidgetListItem.h"
+#include "mgmtlib/NmWidgetListTools.h"
 #include "mgmtlib/NmWidgetOptionList.h"
 
 #include <QAbstractButton>
@@ -28,25 +32,12 @@
 
 namespace {
 
-constexpr int errBadListItem = -516;
-constexpr int errBadPartSyntax = -517;
-constexpr int errBadPartValue = -518;
-constexpr int errOutOfRange = -519;
-constexpr int errNoOptionList = -520;
-constexpr int errBadControl = -521;
-constexpr int errTooFewControls = -522;
 
 // The longest OCTET STRING a value can carry: offsets and bit numbers
 // beyond it cannot address anything and would only make huge buffers.
 constexpr int maxValueBytes = 65535;
 
-const QString nullText = QStringLiteral("(NULL)");
-const QString notDoneText = QStringLiteral("(NOTDONE)");
 
-bool isMarker(const QString& text)
-{
-    return text == nullText || text == notDoneText;
-}
 
 bool isTruthSyntax(std::uint32_t syntax)
 {
@@ -137,13 +128,13 @@ NmSNMPRequest2Edits::~NmSNMPRequest2Edits()
 void NmSNMPRequest2Edits::CheckIndex(int index) const
 {
     if (index < 0 || index >= Request.varList.count())
-        NmException::raiseLibrary(errBadListItem);
+        NmException::raiseLibrary(NmSNMPStatus::BadAssociatedListKind);
 }
 
 void NmSNMPRequest2Edits::BindListView(QTreeWidget* listView, bool disableUntilSelected)
 {
     if (!listView)
-        NmException::raiseLibrary(errBadControl);
+        NmException::raiseLibrary(NmSNMPStatus::BadControlType);
     QObject::disconnect(m_selectionConnection);
     listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -164,6 +155,8 @@ void NmSNMPRequest2Edits::BindListView(QTreeWidget* listView, bool disableUntilS
     }
     ListView = listView;
     DisableUntilSelected = disableUntilSelected;
+    // Sorting, finding, Copy and Save as CSV in every list view.
+    NmWidgetListTools::Attach(listView);
 
     m_selectionConnection = QObject::connect(
         listView->selectionModel(), &QItemSelectionModel::selectionChanged, listView,
@@ -198,7 +191,7 @@ void NmSNMPRequest2Edits::BindDropDownList(int index, QComboBox* combo)
 {
     CheckIndex(index);
     if (!combo)
-        NmException::raiseLibrary(errBadControl);
+        NmException::raiseLibrary(NmSNMPStatus::BadControlType);
     combo->setEditable(false);
     BindControl(index, combo);
 }
@@ -212,11 +205,11 @@ void NmSNMPRequest2Edits::BindEditWithCheck(int index, const QString& format, QL
 {
     CheckIndex(index);
     if (!edit)
-        NmException::raiseLibrary(errBadControl);
+        NmException::raiseLibrary(NmSNMPStatus::BadControlType);
     // One edit takes one specification: a % before one of the conversion letters.
     static const QRegularExpression conversion(QStringLiteral("%[shiufn]"));
     if (format.count(conversion) > 1)
-        NmException::raiseLibrary(errTooFewControls);
+        NmException::raiseLibrary(NmSNMPStatus::TooFewControls);
     if (!format.isEmpty()) {
         if (check)
             Constraints->AttachWithCheck(format, edit, std::move(check));
@@ -259,14 +252,14 @@ void NmSNMPRequest2Edits::BindPartBits(int index, int offset, std::uint32_t synt
     std::vector<int> bitNumbers;
     for (int i = 0; i < numbers.count(); ++i) {
         if (numbers.at(i) >= static_cast<unsigned int>(maxValueBytes) * 8)
-            NmException::raiseLibrary(errOutOfRange);
+            NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
         bitNumbers.push_back(static_cast<int>(numbers.at(i)));
     }
     if (bitNumbers.empty() || static_cast<int>(bitNumbers.size()) != controls.size())
-        NmException::raiseLibrary(errTooFewControls);
+        NmException::raiseLibrary(NmSNMPStatus::TooFewControls);
     for (QWidget* control : controls)
         if (!qobject_cast<QCheckBox*>(control))
-            NmException::raiseLibrary(errBadControl);
+            NmException::raiseLibrary(NmSNMPStatus::BadControlType);
     AddBinding(index, offset, syntax, options, std::move(bitNumbers), controls);
 }
 
@@ -275,9 +268,9 @@ void NmSNMPRequest2Edits::AddBinding(int index, int offset, std::uint32_t syntax
 {
     CheckIndex(index);
     if (controls.isEmpty())
-        NmException::raiseLibrary(errTooFewControls);
+        NmException::raiseLibrary(NmSNMPStatus::TooFewControls);
     if (offset < 0 || offset > maxValueBytes)
-        NmException::raiseLibrary(errOutOfRange);
+        NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
     // An unknown syntax raises here rather than at the first transfer.
     ExtractPart(QByteArray(), 0, syntax);
 
@@ -294,14 +287,14 @@ void NmSNMPRequest2Edits::AddBinding(int index, int offset, std::uint32_t syntax
     for (QWidget* control : controls) {
         const ControlKind kind = control ? kindOf(control) : ControlKind::Other;
         if (kind == ControlKind::Other)
-            NmException::raiseLibrary(errBadControl);
+            NmException::raiseLibrary(NmSNMPStatus::BadControlType);
         if (kind == ControlKind::ComboBox || kind == ControlKind::RadioGroup) {
             if (!effective)
-                NmException::raiseLibrary(errNoOptionList);
+                NmException::raiseLibrary(NmSNMPStatus::NoOptionList);
             // Values named by their leading text need an edit beside the
             // combo box for the rest of the text.
             if (kind == ControlKind::ComboBox && effective->kind() == NmOptionList::TextPrefixes)
-                NmException::raiseLibrary(errTooFewControls);
+                NmException::raiseLibrary(NmSNMPStatus::TooFewControls);
         }
     }
     for (QWidget* control : controls) {
@@ -356,7 +349,7 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
             continue;
 
         // Markers pass through untouched: there are no bytes behind them.
-        const bool marker = isMarker(item.value);
+        const bool marker = NmSNMPVarItem::isMarker(item.value);
         QString text = item.value;
         if (item.options && !marker)
             text = item.options->nameToValue(text);
@@ -410,7 +403,7 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                 } else if (isTruthSyntax(b.Syntax)) {
                     box->setChecked(text == QLatin1String("true"));
                 } else {
-                    NmException::raiseLibrary(errBadPartSyntax);
+                    NmException::raiseLibrary(NmSNMPStatus::BadPartSyntax);
                 }
                 break;
             }
@@ -437,11 +430,11 @@ void NmSNMPRequest2Edits::ValuesToControls(int index)
                 break;
             }
             case ControlKind::Other:
-                NmException::raiseLibrary(errBadControl);
+                NmException::raiseLibrary(NmSNMPStatus::BadControlType);
             }
         }
         if (bitsPastTheEnd)
-            NmException::raiseLibrary(errOutOfRange);
+            NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
     }
 }
 
@@ -467,7 +460,7 @@ void NmSNMPRequest2Edits::ControlsToValues(int index)
             continue;
 
         NmSNMPVarItem& item = list.at(i);
-        QString text = isMarker(item.value) ? QString() : item.value;
+        QString text = NmSNMPVarItem::isMarker(item.value) ? QString() : item.value;
         if (item.options)
             text = item.options->nameToValue(text);
         // The current bytes are needed only where a part is merged into them.
@@ -537,14 +530,14 @@ void NmSNMPRequest2Edits::ControlsToValues(int index)
                         QString currentHex = whole ? text : NmHexText::fromOctets(currentValue().mid(b->Offset));
                         if (currentHex.isEmpty() && whole) {
                             currentHex = ValueTextBeforePrepare(i);
-                            if (isMarker(currentHex))
+                            if (NmSNMPVarItem::isMarker(currentHex))
                                 currentHex.clear();
                         }
                         // "0" is how an empty set of ports is shown.
                         const QString ports = partText.trimmed() == QLatin1String("0") ? QString() : partText;
                         QString hex;
                         if (!NmPortList::toBitMap(ports, currentHex, hex))
-                            NmException::raiseLibrary(errBadPartValue);
+                            NmException::raiseLibrary(NmSNMPStatus::BadPartValue);
                         partText = hex;
                     }
                     break;
@@ -553,24 +546,24 @@ void NmSNMPRequest2Edits::ControlsToValues(int index)
                     const bool checked = static_cast<QCheckBox*>(control)->isChecked();
                     if (options) {
                         if (options->count() < 2)
-                            NmException::raiseLibrary(errNoOptionList);
+                            NmException::raiseLibrary(NmSNMPStatus::NoOptionList);
                         partText = options->at(checked ? 1 : 0).name;
                     } else if (isTruthSyntax(b->Syntax)) {
                         partText = checked ? QStringLiteral("true") : QStringLiteral("false");
                     } else {
-                        NmException::raiseLibrary(errBadPartSyntax);
+                        NmException::raiseLibrary(NmSNMPStatus::BadPartSyntax);
                     }
                     break;
                 }
                 case ControlKind::Other:
-                    NmException::raiseLibrary(errBadControl);
+                    NmException::raiseLibrary(NmSNMPStatus::BadControlType);
                 }
                 if (options)
                     partText = options->nameToValue(partText);
                 // An empty control gives no value to send for a number, an
                 // address or a time: stop before anything goes out.
                 if (partText.isEmpty() && !mayBeEmpty(b->Syntax) && !isTruthSyntax(b->Syntax))
-                    NmException::raiseLibrary(errBadPartValue);
+                    NmException::raiseLibrary(NmSNMPStatus::BadPartValue);
                 const QByteArray part = TextToValue(partText, b->Syntax);
                 if (whole) {
                     // The control holds the whole value: nothing of the old one stays.
@@ -652,7 +645,10 @@ void NmSNMPRequest2Edits::AddRow()
     if (!view)
         return;
     FlushRows(); // rows of a walk still waiting go first
-    view->addTopLevelItem(MakeRowItem());
+    QTreeWidgetItem* row = MakeRowItem();
+    view->addTopLevelItem(row);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        tools->RowAdded(row);
 }
 
 void NmSNMPRequest2Edits::QueueRow()
@@ -676,12 +672,12 @@ QTreeWidgetItem* NmSNMPRequest2Edits::MakeRowItem()
     texts.reserve(static_cast<qsizetype>(m_columns.size()));
     for (const int i : m_columns) {
         const NmSNMPVarItem& item = list.at(i);
-        if (item.syntax == NmSyntax::PortList && !isMarker(item.value))
+        if (item.syntax == NmSyntax::PortList && !NmSNMPVarItem::isMarker(item.value))
             texts << NmPortList::fromBitMap(item.value, true);
         else
             texts << item.value;
     }
-    return new QTreeWidgetItem(texts);
+    return new NmWidgetListItem(texts);
 }
 
 void NmSNMPRequest2Edits::FlushRows()
@@ -690,10 +686,15 @@ void NmSNMPRequest2Edits::FlushRows()
         return;
     QList<QTreeWidgetItem*> rows;
     rows.swap(m_pendingRows);
-    if (QTreeWidget* view = ListView.data())
-        view->addTopLevelItems(rows);
-    else
+    QTreeWidget* view = ListView.data();
+    if (!view) {
         qDeleteAll(rows);
+        return;
+    }
+    view->addTopLevelItems(rows);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        for (QTreeWidgetItem* row : rows)
+            tools->RowAdded(row);
 }
 
 void NmSNMPRequest2Edits::FitColumnsToContents()
@@ -829,6 +830,10 @@ void NmSNMPRequest2Edits::GetDone()
 {
     FlushRows();
     RestoreListViewUpdates();
+    // The order and the find text the user chose hold for the rows read again.
+    if (ListView)
+        if (NmWidgetListTools* tools = NmWidgetListTools::Of(ListView))
+            tools->RowsRead();
     FitColumnsToContents();
     if (ListView && DisableUntilSelected && Request.varList.kind() == NmSNMPVarList::ListedTable)
         SetControlsEnabled(false);

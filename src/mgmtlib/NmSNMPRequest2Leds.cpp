@@ -4,6 +4,7 @@
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPLedColorMapList.h"
 #include "mgmtlib/NmSNMPLedShape.h"
+#include "mgmtlib/NmSNMPStatus.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -138,7 +139,7 @@ void NmSNMPRequest2Leds::EvaluateLed(LedBinding& led)
         return;
     }
     if (map.NoValueColor == -1)
-        NmException::raiseLibrary(-519);
+        NmException::raiseLibrary(NmSNMPStatus::PartOutOfRange);
     led.Color = map.NoValueColor;
     led.Blinking = false;
 }

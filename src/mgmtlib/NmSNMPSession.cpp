@@ -5,6 +5,7 @@
 #include "mgmtlib/NmSNMPDevice.h"
 #include "mgmtlib/NmSNMPScope.h"
 #include "mgmtlib/NmSNMPSecurity.h"
+#include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/SnmpEventProcessor.h"
 #include "platform/HostPath.h"
 #include "snmp/SnmpBootCounter.h"
@@ -39,19 +40,19 @@ void NmSNMPSession::start(const QString& folder)
 
     SnmpSession& session = SnmpSession::instance();
     if (session.open(stateFolder) != 0)
-        NmException::raiseLibrary(-506);
+        NmException::raiseLibrary(NmSNMPStatus::SessionNotCreated);
 
     const QByteArray engineId(EngineId);
     std::uint32_t boots = 0;
     const int read = SnmpBootCounter::read(localBootsPath, engineId, boots);
     // No file and no entry start the count at 0; a damaged file stops here.
     if (read < -2)
-        NmException::raiseLibrary(-507);
+        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotLoaded);
     if (read != SnmpBootCounter::Ok)
         boots = 0;
     ++boots;
     if (SnmpBootCounter::save(localBootsPath, engineId, boots) != 0)
-        NmException::raiseLibrary(-508);
+        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotSaved);
 
     session.setLocalEngine(engineId, boots);
     NmDefaultDevice::instance().reset();
@@ -69,7 +70,7 @@ SnmpTarget NmSNMPSession::buildTarget(const NmSNMPDevice& device, const NmSNMPSe
 {
     SnmpTarget target;
     if (!target.setAddress(device.address, device.port))
-        NmException::raiseLibrary(-509);
+        NmException::raiseLibrary(NmSNMPStatus::BadAddress);
     target.version = security.version;
     target.retries = retries;
     target.timeout = timeout;

@@ -29,9 +29,9 @@ QString NmSNMPStatus::message(int e)
         return NmMessageCatalogue::entry(NmCatalogue::SnmpUsm, -301 - e);
     if (e <= -401 && e >= -423)
         return NmMessageCatalogue::entry(NmCatalogue::SnmpClass, -401 - e);
-    if (e <= -501 && e >= -528)
+    if (e <= FirstLibraryError && e >= LastLibraryError)
         return NmMessageCatalogue::entry(NmCatalogue::Library, -500 - e);
-    return NmMessageCatalogue::entry(NmCatalogue::Library, 28);
+    return NmMessageCatalogue::entry(NmCatalogue::Library, -500 - UnknownError);
 }
 
 NmSNMPError NmSNMPStatus::error(int errorNumber)

@@ -18,7 +18,38 @@ public:
     static constexpr int Ok = 0;
     static constexpr int NoSuchName = -102;
     static constexpr int Timeout = -405;
+
+    // Library errors, -(500 + entry) of the library catalogue.
+    static constexpr int VarFileUnreadable = -501;
+    static constexpr int VarFileBadFormat = -502;
+    static constexpr int VarFileBadItemType = -503;
+    static constexpr int VarFileBadSyntax = -504;
+    static constexpr int VarFileBadAccess = -505;
+    static constexpr int SessionNotCreated = -506;
+    static constexpr int EngineBootsNotLoaded = -507;
+    static constexpr int EngineBootsNotSaved = -508;
+    static constexpr int BadAddress = -509;
+    static constexpr int NextOnSingleValue = -510;
+    static constexpr int BadSyntax = -511;
+    static constexpr int NullInExpression = -512;
+    static constexpr int BadExpression = -513;
+    static constexpr int BadKeyCount = -514;
+    static constexpr int BadListKind = -515;
+    static constexpr int BadAssociatedListKind = -516;
+    static constexpr int BadPartSyntax = -517;
+    static constexpr int BadPartValue = -518;
+    static constexpr int PartOutOfRange = -519;
+    static constexpr int NoOptionList = -520;
+    static constexpr int BadControlType = -521;
+    static constexpr int TooFewControls = -522;
+    static constexpr int NoStartTime = -523;
+    static constexpr int TooFewChartValues = -524;
+    static constexpr int LogDatabaseClosed = -525;
+    static constexpr int LogFieldNotFound = -526;
+    static constexpr int BadLogChartSyntax = -527;
     static constexpr int UnknownError = -528;
+    static constexpr int FirstLibraryError = VarFileUnreadable;
+    static constexpr int LastLibraryError = UnknownError;
 
     static int errorNumber(int engineStatus);
     // The catalogue text of an error number (as errorNumber gives them, or a

@@ -21,3 +21,8 @@ NmSNMPVarItem::NmSNMPVarItem(const NmSNMPVarDescriptor& record)
       instanceOid(copyText(record.initialInstanceOid))
 {
 }
+
+bool NmSNMPVarItem::isMarker(QStringView text)
+{
+    return text == nullMarker() || text == notDoneMarker();
+}

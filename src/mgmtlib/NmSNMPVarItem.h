@@ -22,11 +22,17 @@ public:
     QString writeExpression;
     QString spare;
 
-    // The value in the text form of the syntax; "(NULL)" no value,
-    // "(NOTDONE)" the column ended during a walk.
+    // The value in the text form of the syntax, or one of the markers.
     QString value;
     // Column OID plus index of the instance last read, or computed for a write.
     QString instanceOid;
 
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
+
+    // The value markers: "(NULL)" no value, "(NOTDONE)" the column ended
+    // during a walk. They are no value of any syntax, so no conversion,
+    // filter or check applies to them.
+    static QString nullMarker() { return QStringLiteral("(NULL)"); }
+    static QString notDoneMarker() { return QStringLiteral("(NOTDONE)"); }
+    static bool isMarker(QStringView text);
 };

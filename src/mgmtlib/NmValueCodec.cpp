@@ -3,7 +3,9 @@
 #include "mgmtlib/NmDayCount.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmHexText.h"
+#include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarItem.h"
 #include "mgmtlib/NmTimeTicks.h"
 #include "snmp/SnmpVarBind.h"
 
@@ -16,12 +18,10 @@
 
 namespace {
 
-constexpr int badSyntax = -511;
-const QString nullText = QStringLiteral("(NULL)");
 
 [[noreturn]] void raiseBadSyntax()
 {
-    NmException::raiseLibrary(badSyntax);
+    NmException::raiseLibrary(NmSNMPStatus::BadSyntax);
 }
 
 bool isIntegerKind(SnmpSyntax s)
@@ -197,12 +197,12 @@ QString NmValueCodec::toText(std::uint32_t syntax, const SnmpVarBind& b)
     if (!isKnownSyntax(syntax))
         raiseBadSyntax();
     if (syntax == NmSyntax::Null || b.isException())
-        return nullText;
+        return NmSNMPVarItem::nullMarker();
     const SnmpSyntax type = b.syntax();
     if (type == SnmpSyntax::Null) {
         if (syntax == NmSyntax::DisplayString || isHexOctetSyntax(syntax))
             return QString();
-        return nullText;
+        return NmSNMPVarItem::nullMarker();
     }
 
     switch (syntax) {
@@ -236,36 +236,31 @@ QString NmValueCodec::toText(std::uint32_t syntax, const SnmpVarBind& b)
     if (!isOctetKind(type))
         raiseBadSyntax();
     const QByteArray& o = b.octets();
-    switch (syntax) {
-    case NmSyntax::BitString:
-    case NmSyntax::OctetString:
-    case NmSyntax::Opaque:
-    case NmSyntax::MacAddress:
-    case NmSyntax::Ipv6Address:
-    case NmSyntax::PortList:
+    if (isHexOctetSyntax(syntax))
         return NmHexText::fromOctets(o);
+    switch (syntax) {
     case NmSyntax::DisplayString:
         return displayText(o);
     case NmSyntax::IpAddress:
     case NmSyntax::NsapAddress:
         if (o.isEmpty())
-            return nullText;
+            return NmSNMPVarItem::nullMarker();
         if (o.size() != 4)
             raiseBadSyntax();
         return dottedOctets(o);
     case NmSyntax::InetAddress:
         if (o.isEmpty())
-            return nullText;
+            return NmSNMPVarItem::nullMarker();
         return o.size() > 15 ? NmHexText::fromOctets(o) : dottedOctets(o);
     case NmSyntax::Real:
         if (o.isEmpty())
-            return nullText;
+            return NmSNMPVarItem::nullMarker();
         if (o.size() < 8)
             raiseBadSyntax();
         return realText(doubleFromOctets(o));
     case NmSyntax::DateAndTime: {
         if (o.isEmpty())
-            return nullText;
+            return NmSNMPVarItem::nullMarker();
         NmDateTime dt;
         if (!dt.fromOctets(o))
             raiseBadSyntax();
@@ -273,7 +268,7 @@ QString NmValueCodec::toText(std::uint32_t syntax, const SnmpVarBind& b)
     }
     case NmSyntax::DayCount: {
         if (o.isEmpty())
-            return nullText;
+            return NmSNMPVarItem::nullMarker();
         QString text;
         if (o.size() < 8 || !NmDayCount::toText(doubleFromOctets(o), text))
             raiseBadSyntax();
@@ -286,6 +281,12 @@ QString NmValueCodec::toText(std::uint32_t syntax, const SnmpVarBind& b)
 
 void NmValueCodec::toBinding(std::uint32_t syntax, const QString& text, SnmpVarBind& b)
 {
+    if (isHexOctetSyntax(syntax)) {
+        // BITS and the address syntaxes travel as an OCTET STRING.
+        b.setOctets(syntax == NmSyntax::Opaque ? SnmpSyntax::Opaque : SnmpSyntax::OctetString,
+                    NmHexText::toOctets(text));
+        return;
+    }
     bool ok = false;
     switch (syntax) {
     case NmSyntax::Boolean:
@@ -324,17 +325,6 @@ void NmValueCodec::toBinding(std::uint32_t syntax, const QString& text, SnmpVarB
         b.setCounter64(v);
         return;
     }
-    case NmSyntax::BitString:
-    case NmSyntax::OctetString:
-    case NmSyntax::MacAddress:
-    case NmSyntax::Ipv6Address:
-    case NmSyntax::PortList:
-        // BITS travel as an OCTET STRING.
-        b.setOctets(SnmpSyntax::OctetString, NmHexText::toOctets(text));
-        return;
-    case NmSyntax::Opaque:
-        b.setOctets(SnmpSyntax::Opaque, NmHexText::toOctets(text));
-        return;
     case NmSyntax::Null:
         b.setNull();
         return;

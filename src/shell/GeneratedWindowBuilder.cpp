@@ -1,6 +1,7 @@
 #include "shell/GeneratedWindowBuilder.h"
 
 #include "data/MenuCatalogue.h"
+#include "data/MenuViewRequest.h"
 #include "generator/GUIConfigForm.h"
 #include "generator/GUIGenerator.h"
 #include "mgmtlib/NmDefaultDevice.h"
@@ -25,55 +26,12 @@ const QString DeleteStatusName = QStringLiteral("destroy");
     throw NmException(MenuCatalogue::pathText(command) + QStringLiteral(": ") + reason);
 }
 
-// Every descriptor position the view names lies inside its table.
-void checkPositions(const MenuCommand& command, const MenuView& view, int count)
-{
-    const auto require = [&](int position, const char* what) {
-        if (position < -1 || position >= count)
-            refuse(command, QStringLiteral("the %1 names descriptor %2, but the table has %3 descriptors.")
-                                .arg(QLatin1String(what))
-                                .arg(position)
-                                .arg(count));
-    };
-    const auto requireRange = [&](int first, int last, const char* what) {
-        require(first, what);
-        require(last, what);
-        if ((first < 0) != (last < 0) || first > last)
-            refuse(command, QStringLiteral("the %1 is not a range of descriptors (%2 to %3).")
-                                .arg(QLatin1String(what))
-                                .arg(first)
-                                .arg(last));
-    };
-    for (const MenuConstraint& constraint : view.constraintList()) {
-        if (constraint.descriptor < 0)
-            refuse(command, QStringLiteral("an edit constraint names no descriptor."));
-        require(constraint.descriptor, "edit constraint");
-    }
-    require(view.rowStatusDescriptor, "row status");
-    if (view.addRows && view.rowStatusDescriptor < 0)
-        refuse(command, QStringLiteral("rows are added without a row-status descriptor."));
-    require(view.tag99Descriptor, "tagged control");
-    require(view.bitMapDescriptor, "bit map");
-    require(view.flagOverrideDescriptor, "flag override");
-    requireRange(view.addUncheckFirst, view.addUncheckLast, "fields unchecked while adding");
-    requireRange(view.addHiddenFirst, view.addHiddenLast, "fields hidden while adding");
-    if (view.zeroWidthTailColumns < 0)
-        refuse(command, QStringLiteral("a negative number of zero-width columns."));
-}
-
 // A binding with the view's variable list; the form takes it over.
 std::unique_ptr<NmSNMPRequest2Edits> makeBinding(const MenuCommand& command, TConfigForm& form, const MenuView& view)
 {
     auto binding = std::make_unique<NmSNMPRequest2Edits>(&form);
-    binding->Request.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
-    NmSNMPVarList& list = binding->Request.varList;
-    if (list.count() == 0)
-        refuse(command, QStringLiteral("its descriptor table is empty."));
-    checkPositions(command, view, list.count());
-    if (view.flagOverrideDescriptor >= 0)
-        list.at(view.flagOverrideDescriptor).flags = view.flagOverride;
-    if (view.timeout > 0)
-        binding->Request.timeout = view.timeout;
+    binding->Request.varList = MenuViewRequest::variableList(command, view);
+    MenuViewRequest::applyTimeout(binding->Request, view);
     binding->Asynchronous = !view.synchronous;
     return binding;
 }
@@ -237,7 +195,7 @@ std::unique_ptr<TConfigForm> GeneratedWindowBuilder::build(const MenuCommand& co
 void GeneratedWindowBuilder::run(const MenuCommand& command, const QString& deviceAddress, QWidget* parent)
 {
     // Declared first, so it ends after the window has been destroyed.
-    VersionRule versionRule(command.v2cRule);
+    VersionRule versionRule(command);
     std::unique_ptr<TConfigForm> form = build(command, deviceAddress, parent);
     form->exec();
 }
@@ -257,14 +215,13 @@ NmSNMPRequest2Edits::EditCheck GeneratedWindowBuilder::rangeCheck(const MenuRang
     };
 }
 
-GeneratedWindowBuilder::VersionRule::VersionRule(bool applies) : m_applies(applies)
+GeneratedWindowBuilder::VersionRule::VersionRule(const MenuCommand& command) : m_applies(command.v2cRule)
 {
     if (!m_applies)
         return;
     NmSNMPSecurity& security = NmDefaultDevice::instance().security;
     m_saved = security.version;
-    if (security.version == NmSNMPSecurity::V1)
-        security.version = NmSNMPSecurity::V2c;
+    security.version = MenuViewRequest::version(command, security.version);
 }
 
 GeneratedWindowBuilder::VersionRule::~VersionRule()

@@ -44,7 +44,7 @@ public:
     // default device had is put back when the rule ends, however it ends.
     class VersionRule {
     public:
-        explicit VersionRule(bool applies);
+        explicit VersionRule(const MenuCommand& command);
         ~VersionRule();
         VersionRule(const VersionRule&) = delete;
         VersionRule& operator=(const VersionRule&) = delete;

@@ -11,20 +11,9 @@
 #include <QFileInfo>
 #include <limits>
 
-const QString MainStartup::HelpPathKey = QStringLiteral("\\SOFTWARE\\Qelvora\\Modules\\HelpPath");
-const QString MainStartup::HelpPathValue = QStringLiteral("1.3.6.1.4.1.32473.10.113.2");
 const QString MainStartup::ExePathKey = QStringLiteral("\\SOFTWARE\\Qelvora\\Pyxant5.1\\ExePath");
 const QString MainStartup::MibFileKey = QStringLiteral("\\SOFTWARE\\Qelvora\\Pyxant5.1\\MibFile");
 const QString MainStartup::ProgramSection = QStringLiteral("Program Information");
-
-QString MainStartup::catalogueFolder(HostRegistry& registry)
-{
-    QString path;
-    if (registry.createKey(HelpPathKey))
-        path = registry.readValue(HelpPathKey, HelpPathValue).value_or(QString());
-    path.chop(12);
-    return path;
-}
 
 QString MainStartup::configurationFolder(const HostRegistry& registry)
 {

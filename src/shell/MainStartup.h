@@ -12,15 +12,10 @@ struct LaunchSettings;
 
 class MainStartup {
 public:
-    static const QString HelpPathKey;   // "\SOFTWARE\Qelvora\Modules\HelpPath"
-    static const QString HelpPathValue; // the device type's sysObjectID
     static const QString ExePathKey;
     static const QString MibFileKey;
     static const QString ProgramSection; // "Program Information"
 
-    // The HelpPath value without its last 12 characters; creates the key
-    // when it is missing.
-    static QString catalogueFolder(HostRegistry& registry);
     // MibFile's Path when that key exists, else ExePath's Path + "..\Conf\MBF\",
     // else empty.
     static QString configurationFolder(const HostRegistry& registry);

@@ -10,6 +10,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "panel/PanelVRX90SFormUnit.h"
+#include "platform/HostCatalogueFolder.h"
 #include "platform/GuiDialogs.h"
 #include "platform/HostRegistry.h"
 #include "shell/GeneratedWindowBuilder.h"
@@ -65,7 +66,7 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     NmSNMPSession::start(QString());
 
     HostRegistry registry;
-    NmMessageCatalogue::loadAll(MainStartup::catalogueFolder(registry));
+    NmMessageCatalogue::loadAll(HostCatalogueFolder::readRegistering(registry));
     const QString configurationFolder = MainStartup::configurationFolder(registry);
     m_programFolder = registry.readValue(MainStartup::ExePathKey, QStringLiteral("Path")).value_or(QString());
 

@@ -7,6 +7,7 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmSNMPVarList.h"
 #include "sim/DeviceBehaviour.h"
 #include "sim/MibOid.h"
 #include "sim/MibStore.h"
@@ -448,7 +449,10 @@ public:
     void fill()
     {
         const int count = DataTableDirectory::descriptorCount(m_source.table);
-        if (m_source.listKind == 0 || m_source.listKind == 1)
+        // A single-instance list is read at the column followed by the row
+        // its window names (a port, a member ID): it is served at the rows
+        // of its table, never at the bare column.
+        if (m_source.listKind == NmSNMPVarList::ScalarGroup)
             fillScalars(count);
         else
             fillTable(count);
@@ -469,8 +473,7 @@ private:
                 continue;
             }
             OidVector oid = *column;
-            if (m_source.listKind == 0)
-                oid.push_back(0);
+            oid.push_back(0);
             if (m_store.find(oid))
                 continue;
             if (m_store.cellAddress(oid)) {

@@ -7,8 +7,8 @@
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "mgmtlib/NmSNMPVarItem.h"
-#include "snmp/SnmpVarBind.h"
 #include "mgmtlib/NmValueCodec.h"
+#include "snmp/SnmpVarBind.h"
 #include "vrxctl/VrxctlFailure.h"
 
 #include <QRegularExpression>
@@ -30,7 +30,7 @@ QString quoted(const QString& text)
 // must be numbers, and so on.
 void checkSyntax(const NmSNMPVarItem& item, const QString& value, const QString& typed)
 {
-    if (NmEditConstraintRule::isMarker(value))
+    if (NmSNMPVarItem::isMarker(value))
         return;
     const QString wrong = QStringLiteral("%1: %2 is not a valid value for this field").arg(quoted(item.label.trimmed()), quoted(typed));
     if (NmValueCodec::isHexOctetSyntax(item.syntax)) {
@@ -94,7 +94,7 @@ QString VrxctlFieldInput::accept(const Field& field, const QString& typed)
     }
 
     // The markers stand for "no value" and are never filtered nor checked.
-    if (NmEditConstraintRule::isMarker(typed))
+    if (NmSNMPVarItem::isMarker(typed))
         return typed;
 
     std::optional<NmEditConstraintRule> rule;

@@ -4,31 +4,20 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
 #include "mgmtlib/NmSNMPSession.h"
+#include "platform/HostCatalogueFolder.h"
 #include "platform/HostRegistry.h"
+#include "snmp/SnmpLibraryLog.h"
 #include "vrxctl/VrxctlFailure.h"
 #include "vrxctl/VrxctlOptions.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
-
 namespace {
-
-// Where the host names the folder of its message catalogues: the value's
-// text without its last 12 characters (the help file's name).
-const QString HelpPathKey = QStringLiteral("\\SOFTWARE\\Qelvora\\Modules\\HelpPath");
-const QString HelpPathValue = QStringLiteral("1.3.6.1.4.1.32473.10.113.2");
-constexpr int HelpFileNameLength = 12;
 
 void loadHostCatalogues()
 {
-    const HostRegistry registry;
-    if (!registry.keyExists(HelpPathKey))
-        return;
-    QString folder = registry.readValue(HelpPathKey, HelpPathValue).value_or(QString());
-    folder.chop(HelpFileNameLength);
+    const QString folder = HostCatalogueFolder::read(HostRegistry());
     if (!folder.isEmpty())
         NmMessageCatalogue::loadAll(folder);
 }
@@ -51,7 +40,7 @@ void VrxctlSession::start(const VrxctlOptions& options, const QProcessEnvironmen
     loadHostCatalogues();
     // Standard error carries the windows' messages only: the protocol
     // library's own notes ("Created directory: ...") are dropped.
-    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_NONE, LOG_DEBUG);
+    SnmpLibraryLog::silence();
 
     const QString folder = stateFolder(environment);
     if (!QDir(folder).exists()) {

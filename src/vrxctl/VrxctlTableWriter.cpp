@@ -1,5 +1,7 @@
 #include "vrxctl/VrxctlTableWriter.h"
 
+#include "mgmtlib/NmCsvText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,23 +24,12 @@ QString tsvField(const QString& text)
     return out;
 }
 
-QString csvField(const QString& text)
-{
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-                       || text.contains(QLatin1Char('\r')) || text != text.trimmed();
-    if (!quote)
-        return text;
-    QString inner = text;
-    inner.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
 QString line(const QStringList& fields, VrxctlOptions::Format format)
 {
     QStringList out;
     out.reserve(fields.size());
     for (const QString& f : fields)
-        out << (format == VrxctlOptions::Format::Csv ? csvField(f) : tsvField(f));
+        out << (format == VrxctlOptions::Format::Csv ? NmCsvText::field(f) : tsvField(f));
     return out.join(format == VrxctlOptions::Format::Csv ? QLatin1Char(',') : QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/MenuCommand.h"
 #include "data/MenuView.h"
+#include "data/MenuViewRequest.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmPortList.h"
@@ -40,15 +41,12 @@ VrxctlWindow::VrxctlWindow(const MenuCommand& command, const MenuView& view, con
     : m_command(command), m_view(view), m_request(std::make_unique<VrxctlRequest>())
 {
     VrxctlRequest& r = *m_request;
-    r.varList = NmSNMPVarList(view.table, view.listKind, view.indexCount);
-    if (view.flagOverrideDescriptor >= 0 && view.flagOverrideDescriptor < r.varList.count())
-        r.varList.at(view.flagOverrideDescriptor).flags = view.flagOverride;
+    r.varList = MenuViewRequest::variableList(command, view);
     r.retries = options.retries;
-    if (!options.timeoutGiven && view.timeout > 0)
-        r.timeout = view.timeout;
-    // 64-bit counters need SNMPv2c; the window raises SNMPv1 for itself.
-    if (command.v2cRule && r.security.version == NmSNMPSecurity::V1)
-        r.security.version = NmSNMPSecurity::V2c;
+    if (!options.timeoutGiven)
+        MenuViewRequest::applyTimeout(r, view);
+    // The window raises the version for itself only.
+    r.security.version = MenuViewRequest::version(command, r.security.version);
 
     const NmSNMPVarList& list = r.varList;
     for (int i = 0; i < list.count(); ++i) {
@@ -57,13 +55,12 @@ VrxctlWindow::VrxctlWindow(const MenuCommand& command, const MenuView& view, con
         f.writable = list.isWritable(i);
         f.comboBox = f.writable && item.options != nullptr;
         f.editable = f.writable && !isIndex(i);
-        f.format = item.syntax == NmSyntax::IpAddress ? QStringLiteral("%s{I}") : QStringLiteral("%s");
+        f.format = MenuViewRequest::defaultFormat(item.syntax);
         // Combo boxes take no format: their choices are the option names.
-        for (const MenuConstraint& c : view.constraintList()) {
-            if (c.descriptor == i && !f.comboBox) {
-                f.format = QString::fromUtf8(c.format);
-                f.exitCheck = c.exitCheck;
-            }
+        const MenuConstraint* c = MenuViewRequest::constraint(view, i);
+        if (c && !f.comboBox) {
+            f.format = QString::fromUtf8(c->format);
+            f.exitCheck = c->exitCheck;
         }
         f.emptyAllowed = i == view.tag99Descriptor;
         m_fields.append(f);

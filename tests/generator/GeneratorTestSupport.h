@@ -3,6 +3,7 @@
 // timer, waiting for a binding, reading what the user sees.
 #include "generator/GUIGenerator.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "support/ModalWindowTimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,34 +28,7 @@ namespace GeneratorTest {
 // Returns a flag that tells whether the action ran.
 inline std::shared_ptr<bool> whenModal(const QString& objectName, std::function<void(QWidget*)> action)
 {
-    auto ran = std::make_shared<bool>(false);
-    auto* timer = new QTimer(qApp);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, objectName, action, ran, started] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == objectName && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            *ran = true;
-            QPointer<QWidget> dialog(modal);
-            action(modal);
-            // A dialog the action failed to close would hold the test for good.
-            QTimer::singleShot(10000, qApp, [dialog] {
-                if (dialog && dialog->isVisible())
-                    dialog->close();
-            });
-            return;
-        }
-        if (started->elapsed() > 20000) { // give up: the test fails on its own checks
-            timer->stop();
-            timer->deleteLater();
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-        }
-    });
-    timer->start(10);
-    return ran;
+    return ModalWindowTimer::whenShown(objectName, std::move(action));
 }
 
 // Processes events until the binding is idle, at most timeoutMs.

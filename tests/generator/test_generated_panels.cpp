@@ -17,6 +17,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "platform/GuiDialogs.h"
+#include "support/EngineSessionSuite.h"
 #include "support/FreePort.h"
 
 #include <QBuffer>
@@ -84,29 +85,14 @@ struct CaptionTable {
     std::vector<NmSNMPVarDescriptor> records;
 };
 
-class GeneratedPanels : public testing::Test {
+class GeneratedPanels : public EngineSessionSuite {
 protected:
     // A window that is shown reads at once: its requests go to a loopback
     // port nobody answers, and give up quickly.
-    static void SetUpTestSuite()
-    {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        NmDefaultDevice::instance().reset();
-        delete sessionFolder;
-        sessionFolder = nullptr;
-    }
-
     void SetUp() override
     {
-        NmDefaultDevice& device = NmDefaultDevice::instance();
-        device.reset();
-        device.device.address = QStringLiteral("127.0.0.1");
-        device.device.port = freeLoopbackUdpPort();
-        device.timeout = 5;
+        pointDefaultDeviceAt(freeLoopbackUdpPort());
+        NmDefaultDevice::instance().timeout = 5;
         NmDialogs::setHook([this](const NmDialogs::Record& r) {
             boxes << r.text;
             return answer;
@@ -123,12 +109,10 @@ protected:
         return b;
     }
 
-    static QTemporaryDir* sessionFolder;
     QStringList boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
-QTemporaryDir* GeneratedPanels::sessionFolder = nullptr;
 
 template <typename F>
 QString raisedText(F&& call)

@@ -11,14 +11,25 @@
 #include "mgmtlib/NmOptionList.h"
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/NmWidgetListItem.h"
+#include "mgmtlib/NmWidgetListTools.h"
+#include "mgmtlib/NmWidgetWindowMemory.h"
 #include "platform/GuiDialogs.h"
 #include "shell/SiblingToolLauncher.h"
+#include "support/EngineSessionSuite.h"
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,30 +70,14 @@ const MenuCommand& command(const QStringList& path)
     return *found;
 }
 
-class GeneratedWindowsOnSim : public testing::Test {
+class GeneratedWindowsOnSim : public EngineSessionSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        NmDefaultDevice::instance().reset();
-        delete sessionFolder;
-        sessionFolder = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(sim.start()) << sim.output().toStdString();
-        NmDefaultDevice& d = NmDefaultDevice::instance();
-        d.reset();
-        d.device.address = QStringLiteral("127.0.0.1");
-        d.device.port = sim.port();
-        d.security.version = NmSNMPSecurity::V2c;
-        d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+        // Each test starts with windows that remember nothing.
+        QFile::remove(NmWidgetWindowMemory::SettingsPath());
+        pointDefaultDeviceAtVrxSim(sim.port());
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
             boxes << record.text;
             return answer;
@@ -122,15 +117,6 @@ protected:
         waitIdle(panel->Binding);
     }
 
-    QString snmpget(const QString& oid)
-    {
-        QString out;
-        runTool(QStringLiteral("snmpget"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
-                 QStringLiteral("-Oqv"), sim.agent(), oid},
-                &out);
-        return out.trimmed();
-    }
     void snmpset(const QStringList& assignments)
     {
         QStringList arguments{QStringLiteral("-v2c"), QStringLiteral("-c"),
@@ -152,13 +138,11 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    static QTemporaryDir* sessionFolder;
     VrxSimFixture sim;
     QStringList boxes;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
-QTemporaryDir* GeneratedWindowsOnSim::sessionFolder = nullptr;
 
 // ---- editors ----
 
@@ -239,7 +223,7 @@ TEST_F(GeneratedWindowsOnSim, EditorWithOneEditableFieldWritesWithItsSetButton)
     set->click();
     EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(QStringLiteral("Set: Ok!")))
         << panel->MsgPanel->statusText().toStdString();
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("2"));
     EXPECT_TRUE(boxes.isEmpty());
     // The binding runs asynchronously again after the set.
     EXPECT_TRUE(form.Bindings.front()->Asynchronous);
@@ -255,7 +239,7 @@ TEST_F(GeneratedWindowsOnSim, RefusedSetIsReportedInABox)
     state->setCurrentIndex(state->findText(QStringLiteral("other"))); // 1: not a value the device takes
     panel->CtrlBtnPanel->SetCheckedBtn->click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("3"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.3.3.0")), QStringLiteral("3"));
 }
 
 // ---- a list with Add, Edit and Delete ----
@@ -308,9 +292,9 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_TRUE(indexBoxFixed);
     EXPECT_TRUE(statusFixed);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops\""));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".4.7")), QStringLiteral("3"));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.7")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".4.7")), QStringLiteral("3"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.7")), QStringLiteral("1"));
     waitIdle(panel->Binding);
     QTreeWidgetItem* row = rowWithIndex(view, QStringLiteral("7"), 0);
     ASSERT_NE(row, nullptr);
@@ -345,8 +329,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     EXPECT_EQ(statusItems, QStringList{"active"});
     EXPECT_TRUE(indexReadOnly);
     EXPECT_EQ(comboItems(grid->Fields[6].combo()), (QStringList{"active", "createAndGo", "destroy"}));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops2\""));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".3.1")), QStringLiteral("\"operators\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.7")), QStringLiteral("\"ops2\""));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".3.1")), QStringLiteral("\"operators\""));
     waitIdle(panel->Binding);
     row = rowWithIndex(view, QStringLiteral("7"), 0);
     ASSERT_NE(row, nullptr);
@@ -356,8 +340,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
     clickRow(view, row);
     buttons->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
-    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.7")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
     waitIdle(panel->Binding);
     EXPECT_EQ(rows(view).size(), 2);
     EXPECT_EQ(rowWithIndex(view, QStringLiteral("7"), 0), nullptr);
@@ -380,7 +364,7 @@ TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
     panel->CtrlBtnPanel->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
     EXPECT_EQ(panel->MsgPanel->statusText(), statusBefore);
-    EXPECT_EQ(snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.1")), QStringLiteral("1"));
     EXPECT_EQ(rows(view).size(), 2);
     EXPECT_TRUE(view->topLevelItem(0)->isSelected());
 }
@@ -405,7 +389,7 @@ TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
     ASSERT_TRUE(*ran);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxes, QStringList{"Some items are empty."});
-    EXPECT_TRUE(snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.9")).contains(QStringLiteral("No Such Instance")));
     // The Add dialog's Close stopped the request; the list reads again all the same.
     waitIdle(panel->Binding);
     EXPECT_EQ(rows(panel->ListViewPanel->ListView).size(), 2);
@@ -483,7 +467,7 @@ TEST_F(GeneratedWindowsOnSim, EditDialogOffersNeitherStatusNameAndPutsThemBackIn
     EXPECT_EQ(comboItems(status),
               (QStringList{"active", "notInService", "notReady", "createAndGo", "createAndWait", "destroy"}));
     EXPECT_EQ(status->currentText(), QStringLiteral("createAndWait"));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200")), QStringLiteral("2"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.200")), QStringLiteral("2"));
 }
 
 TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDialog)
@@ -518,8 +502,8 @@ TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDi
     EXPECT_TRUE(setIsPlain);
     EXPECT_FALSE(binding->Request.varList.at(2).has(Hidden));
     EXPECT_EQ(comboItems(grid->Fields[2].combo()), (QStringList{"createAndGo", "destroy"}));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"web servers\""));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.100")), QStringLiteral("1"));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"web servers\""));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.5.100")), QStringLiteral("1"));
 }
 
 // ---- list behaviour ----
@@ -792,7 +776,7 @@ TEST_F(GeneratedWindowsOnSim, WriteFailingBeforeItIsSentSaysSet)
     const NmSNMPVarDescriptor stpVersion[] = {
         {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", Integer, ReadWrite}, {}};
     const QString oid = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.2.0");
-    const QString before = snmpget(oid);
+    const QString before = sim.snmpget(oid);
     TConfigForm form;
     auto* binding = new NmSNMPRequest2Edits(&form);
     binding->Request.varList = NmSNMPVarList(stpVersion, NmSNMPVarList::ScalarGroup, 0);
@@ -805,7 +789,252 @@ TEST_F(GeneratedWindowsOnSim, WriteFailingBeforeItIsSentSaysSet)
     EXPECT_TRUE(panel->MsgPanel->statusText().startsWith(
         QStringLiteral("Set: Bad value of the associated SNMP variable's (partial) data!")))
         << panel->MsgPanel->statusText().toStdString();
-    EXPECT_EQ(snmpget(oid), before);
+    EXPECT_EQ(sim.snmpget(oid), before);
+}
+
+} // namespace
+
+namespace {
+
+// ---- remembered sizes ----
+
+TEST_F(GeneratedWindowsOnSim, WindowsReopenAtTheSizeAndColumnWidthsLeftPerTitleOverTheMainWindow)
+{
+    QMainWindow mainWindow;
+    mainWindow.setGeometry(300, 200, 900, 700);
+    mainWindow.show();
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    const QSize leftSize(777, 555);
+    const int leftWidth = 333;
+    {
+        TConfigForm form;
+        TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+        caption(form, c);
+        showAndRead(form, panel);
+        ASSERT_NE(form.size(), leftSize);
+        form.resize(leftSize);
+        panel->ListViewPanel->ListView->header()->resizeSection(2, leftWidth);
+        form.close();
+    }
+    for (const bool sameTitle : {true, false}) {
+        TConfigForm form;
+        TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+        if (sameTitle)
+            caption(form, c);
+        else
+            form.setWindowTitle(QStringLiteral("CFM MD Table: 127.0.0.2"));
+        showAndRead(form, panel);
+        QTreeWidget* view = panel->ListViewPanel->ListView;
+        EXPECT_EQ(form.size() == leftSize, sameTitle) << form.width() << "x" << form.height();
+        EXPECT_EQ(view->columnWidth(2) == leftWidth, sameTitle) << view->columnWidth(2);
+        // Opened over the main window: its middle lies within the main window.
+        EXPECT_TRUE(mainWindow.frameGeometry().contains(form.frameGeometry().center()))
+            << form.frameGeometry().center().x() << "," << form.frameGeometry().center().y();
+        EXPECT_EQ(rows(view).size(), 2); // still reads the device
+        form.close();
+    }
+}
+
+// ---- copy and CSV ----
+
+// The rows of a CSV file as Python's csv module reads them.
+QList<QStringList> readWithPythonCsv(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    json.dump(list(csv.reader(f)), sys.stdout)\n"),
+                  path});
+    python.waitForFinished(20000);
+    QList<QStringList> rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue& field : row.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+TEST_F(GeneratedWindowsOnSim, CopyAndSaveAsCsvGiveTheRowsAsShownReadingBackEqual)
+{
+    // A name with commas, quotes, blanks at its ends and non-ASCII text.
+    const QString awkward = QStringLiteral(" Zürich, \"core\" Ω ");
+    snmpset({cfmMd + QStringLiteral(".3.1"), QStringLiteral("s"), awkward});
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    caption(form, c);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    QTreeWidgetItem* first = rowWithIndex(view, QStringLiteral("1"), 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->text(2), awkward);
+
+    // The menu a right click opens.
+    QStringList menu;
+    for (const QAction* action : view->actions())
+        menu << action->text();
+    EXPECT_EQ(menu, (QStringList{"Copy", "Save as CSV..."}));
+    EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    // Columns as shown: the user moves the name column to the front.
+    view->header()->moveSection(2, 0);
+    QStringList captions;
+    for (int visual = 0; visual < view->columnCount(); ++visual)
+        captions << view->headerItem()->text(view->header()->logicalIndex(visual));
+    const auto shownRow = [&](const QTreeWidgetItem* item) {
+        QStringList texts;
+        for (int visual = 0; visual < view->columnCount(); ++visual)
+            texts << item->text(view->header()->logicalIndex(visual));
+        return texts;
+    };
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("md.csv"));
+    NmWidgetListTools* tools = NmWidgetListTools::Of(view);
+    ASSERT_NE(tools, nullptr);
+    QString error;
+    ASSERT_TRUE(tools->SaveCsv(path, &error)) << error.toStdString();
+    QList<QStringList> expected{captions};
+    for (int r = 0; r < view->topLevelItemCount(); ++r)
+        expected << shownRow(view->topLevelItem(r));
+    EXPECT_EQ(readWithPythonCsv(path), expected);
+
+    // Ctrl+C on the list copies the selected row only.
+    clickRow(view, first);
+    view->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QFile copied(folder.filePath(QStringLiteral("copied.csv")));
+    ASSERT_TRUE(copied.open(QIODevice::WriteOnly));
+    copied.write(QApplication::clipboard()->text().toUtf8());
+    copied.close();
+    EXPECT_EQ(readWithPythonCsv(copied.fileName()), QList<QStringList>{shownRow(first)});
+
+    // A folder that does not exist is reported, not saved into.
+    EXPECT_FALSE(tools->SaveCsv(folder.filePath(QStringLiteral("missing/md.csv")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- sorting and finding ----
+
+TEST(ListRowOrder, TextsSortAsAnAdministratorReadsThem)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"9", "10"},                               // numbers as numbers
+        {"007", "10"},                             // leading zeros
+        {"10.0.0.9", "10.0.0.10"},                 // addresses by their octets
+        {"9.255.255.255", "10.0.0.0"},
+        {"2,5", "10-12"},                          // port lists by their first port
+        {"1-3", "1-3,5"},
+        {"00-1A-00-00-00-00", "00-20-00-00-00-00"}, // MAC addresses by their hex octets
+        {"00-19-FF-FF-FF-FF", "00-1A-00-00-00-00"},
+        {"", "a"},
+        {"alpha", "Beta"},                         // case aside
+        {"port 2", "port 10"},
+        {"123456789012345678901", "123456789012345678902"}, // beyond any integer type
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.before), b = QString::fromUtf8(c.after);
+        EXPECT_LT(NmWidgetListItem::Compare(a, b), 0) << c.before << " < " << c.after;
+        EXPECT_GT(NmWidgetListItem::Compare(b, a), 0) << c.after << " > " << c.before;
+    }
+    EXPECT_EQ(NmWidgetListItem::Compare(u"10.0.0.1", u"10.0.0.1"), 0);
+}
+
+TEST_F(GeneratedWindowsOnSim, SortedListEditsTheRowChosenAndFindThenDeleteDeletesTheRowChosen)
+{
+    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    caption(form, c);
+    showAndRead(form, panel);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    TCtrlBtnPanel* buttons = panel->CtrlBtnPanel;
+    TEditsPanel* grid = panel->EditsPanel;
+    ASSERT_EQ(rows(view).size(), 2);
+    const QStringList readOrder{view->topLevelItem(0)->text(0), view->topLevelItem(1)->text(0)};
+
+    // A click on the index caption sorts descending after ascending.
+    QHeaderView* header = view->header();
+    const auto clickCaption = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    };
+    clickCaption(0);
+    EXPECT_LT(NmWidgetListItem::Compare(view->topLevelItem(0)->text(0), view->topLevelItem(1)->text(0)), 0);
+    clickCaption(0);
+    EXPECT_GT(NmWidgetListItem::Compare(view->topLevelItem(0)->text(0), view->topLevelItem(1)->text(0)), 0);
+    // The order the device gave is the other way round from one of them: the
+    // row chosen now lies where another lay when read.
+    QTreeWidgetItem* chosen = view->topLevelItem(0);
+    const QString chosenIndex = chosen->text(0);
+    if (chosenIndex == readOrder.front()) {
+        clickCaption(0);
+        chosen = view->topLevelItem(0);
+    }
+    const QString index = chosen->text(0);
+    ASSERT_NE(index, readOrder.front());
+
+    clickRow(view, chosen);
+    ASSERT_TRUE(buttons->EditBtn->isEnabled());
+    ASSERT_EQ(grid->Fields[0].edit()->text(), index);
+    auto edited = whenModal(QStringLiteral("EditForm"), [&](QWidget* dialog) {
+        grid->Fields[2].edit()->setText(QStringLiteral("sorted"));
+        if (!grid->Fields[2].SelectBox->isChecked())
+            grid->Fields[2].SelectBox->click();
+        dialog->findChild<TSNMPPanel*>()->CtrlBtnPanel->SetCheckedBtn->click();
+    });
+    buttons->EditBtn->click();
+    ASSERT_TRUE(*edited);
+    waitIdle(panel->Binding);
+    // What reached the device: the name of the row chosen, of no other.
+    QStringList namesWritten;
+    for (const SetLog::Entry& entry : sim.sets())
+        for (const SetLog::Binding& binding : entry.bindings)
+            if (binding.oid.startsWith(cfmMd + QStringLiteral(".3.")))
+                namesWritten << binding.oid.mid(cfmMd.size() + 3) + QLatin1Char('=') + binding.value;
+    EXPECT_EQ(namesWritten, QStringList{index + QStringLiteral("=sorted")});
+    // The order holds through the read after the write.
+    EXPECT_GT(NmWidgetListItem::Compare(view->topLevelItem(0)->text(0), view->topLevelItem(1)->text(0)), 0);
+
+    // Find: only the row holding the text stays, and the count says so.
+    const QString other = readOrder.front();
+    const QString otherName = rowWithIndex(view, other, 0)->text(2);
+    panel->ListViewPanel->FindBox->setText(otherName.toUpper());
+    QStringList shown;
+    for (int r = 0; r < view->topLevelItemCount(); ++r)
+        if (!view->topLevelItem(r)->isHidden())
+            shown << view->topLevelItem(r)->text(0);
+    EXPECT_EQ(shown, QStringList{other});
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1 of 2"));
+    // Ctrl+F puts the cursor in the find box.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(form.focusWidget(), panel->ListViewPanel->FindBox);
+
+    clickRow(view, rowWithIndex(view, other, 0));
+    ASSERT_TRUE(buttons->DeleteBtn->isEnabled());
+    buttons->DeleteBtn->click();
+    EXPECT_EQ(boxes, QStringList{"Are you sure to delete it?"});
+    EXPECT_TRUE(sim.snmpget(cfmMd + QStringLiteral(".8.") + other).contains(QStringLiteral("No Such Instance")));
+    EXPECT_EQ(sim.snmpget(cfmMd + QStringLiteral(".8.") + index), QStringLiteral("1"));
+    waitIdle(panel->Binding);
+    // The text found no row left; emptied, every row shows again.
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("0 of 1"));
+    panel->ListViewPanel->FindBox->clear();
+    EXPECT_EQ(buttons->CountBox->text(), QStringLiteral("1"));
+    EXPECT_FALSE(view->topLevelItem(0)->isHidden());
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EngineSessionSuite.h"
 #include "support/AgentProcess.h"
 #include "support/FreePort.h"
 #include "support/QtPrinters.h"
@@ -144,24 +145,12 @@ struct VlanWindow {
     }
 };
 
-class BindingsAgainstVrxSim : public ::testing::Test {
+class BindingsAgainstVrxSim : public EngineSessionSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete sessionFolder;
-        sessionFolder = nullptr;
-        NmDefaultDevice::instance().reset();
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(sim.start()) << sim.output().toStdString();
-        pointDefaultDeviceAt(sim.port());
+        pointDefaultDeviceAtVrxSim(sim.port());
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
             boxes << record.text;
             return QMessageBox::Ok;
@@ -169,34 +158,10 @@ protected:
     }
     void TearDown() override { NmDialogs::setHook({}); }
 
-    static void pointDefaultDeviceAt(std::uint16_t port)
-    {
-        NmDefaultDevice& d = NmDefaultDevice::instance();
-        d.reset();
-        d.device.address = QStringLiteral("127.0.0.1");
-        d.device.port = port;
-        d.security.version = NmSNMPSecurity::V2c;
-        d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
-    }
-
-    // What Net-SNMP's own tool reads from the agent.
-    QString snmpget(const QString& oid)
-    {
-        QString out;
-        runTool(QStringLiteral("snmpget"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
-                 QStringLiteral("-Oqv"), sim.agent(), oid},
-                &out);
-        return out.trimmed();
-    }
-
-    static QTemporaryDir* sessionFolder;
     VrxSimFixture sim;
     QStringList boxes;
 };
 
-QTemporaryDir* BindingsAgainstVrxSim::sessionFolder = nullptr;
 
 TEST_F(BindingsAgainstVrxSim, SynchronousWalkFillsTheListView)
 {
@@ -247,7 +212,7 @@ TEST_F(BindingsAgainstVrxSim, SelectedRowIsChangedWrittenAndReadBack)
     EXPECT_EQ(row->text(1), QStringLiteral("backbone"));
     EXPECT_EQ(row->text(2), QStringLiteral("1-4,18[F000400000000000]"));
     EXPECT_EQ(row->text(4), QStringLiteral("3000000000000000"));
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"backbone\""));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.100")), QStringLiteral("\"backbone\""));
 
     w.list->setCurrentItem(row);
     EXPECT_EQ(w.untaggedPorts(), QStringLiteral("3,4"));
@@ -340,7 +305,7 @@ TEST_F(BindingsAgainstVrxSim, ASuccessfulSetRefreshesOnlyWithAStatusTarget)
     w.takeInAll();
     EXPECT_EQ(walks, 1);
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.1")), QStringLiteral("\"main\""));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.1.1")), QStringLiteral("\"main\""));
 }
 
 TEST_F(BindingsAgainstVrxSim, BadInputInAControlStopsTheSetBeforeAnythingIsSent)
@@ -360,7 +325,7 @@ TEST_F(BindingsAgainstVrxSim, BadInputInAControlStopsTheSetBeforeAnythingIsSent)
     w.takeInAll();
     EXPECT_FALSE(w.binding->Busy);
     EXPECT_TRUE(w.panel->text().contains(QStringLiteral("Bad value of the associated SNMP variable's (partial) data!")));
-    EXPECT_TRUE(snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.2.1")).contains(QStringLiteral("FF FF C0 00 00 00 00 00")));
+    EXPECT_TRUE(sim.snmpget(QStringLiteral("1.3.6.1.2.1.17.7.1.4.3.1.2.1")).contains(QStringLiteral("FF FF C0 00 00 00 00 00")));
 }
 
 TEST_F(BindingsAgainstVrxSim, AsynchronousWalkEndsWithOkAndTheFinishedHandler)
@@ -521,7 +486,7 @@ TEST_F(BindingsAgainstVrxSim, ScalarsGoIntoControlsAndBack)
     ASSERT_TRUE(binding.Set(true, true));
     EXPECT_EQ(walks, 1); // a scalar group is not read again
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^Set: Ok! Receive at \d\d:\d\d:\d\d\.$)")).match(panel.text()).hasMatch());
-    EXPECT_EQ(snmpget(QStringLiteral("1.3.6.1.2.1.1.5.0")), QStringLiteral("\"core-switch\""));
+    EXPECT_EQ(sim.snmpget(QStringLiteral("1.3.6.1.2.1.1.5.0")), QStringLiteral("\"core-switch\""));
     ASSERT_TRUE(binding.Get());
     EXPECT_EQ(name.text(), QStringLiteral("core-switch"));
 }
@@ -557,7 +522,7 @@ TEST_F(BindingsAgainstVrxSim, AValueThatDoesNotFitItsControlIsAStatusLineNotACra
 
 TEST_F(BindingsAgainstVrxSim, AnAgentThatDoesNotAnswer)
 {
-    pointDefaultDeviceAt(freeLoopbackUdpPort());
+    pointDefaultDeviceAtVrxSim(freeLoopbackUdpPort());
     for (const bool asynchronous : {false, true}) {
         VlanWindow w(asynchronous);
         w.binding->Request.timeout = 20; // hundredths of a second

@@ -8,6 +8,7 @@
 #include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "support/EngineSessionSuite.h"
 #include "support/FreePort.h"
 #include "support/QtPrinters.h"
 #include "support/SnmpdFixture.h"
@@ -104,12 +105,11 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-class RequestAgainstSnmpd : public ::testing::Test {
+class RequestAgainstSnmpd : public EngineSessionSuite {
 protected:
     static void SetUpTestSuite()
     {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
+        EngineSessionSuite::SetUpTestSuite();
         agent = new SnmpdFixture;
         agentStarted = agent->start(agentConfig());
     }
@@ -117,21 +117,13 @@ protected:
     {
         delete agent;
         agent = nullptr;
-        delete sessionFolder;
-        sessionFolder = nullptr;
-        NmDefaultDevice::instance().reset();
+        EngineSessionSuite::TearDownTestSuite();
     }
 
     void SetUp() override
     {
         ASSERT_TRUE(agentStarted) << agent->output().toStdString();
-        NmDefaultDevice& d = NmDefaultDevice::instance();
-        d.reset();
-        d.device.address = QStringLiteral("127.0.0.1");
-        d.device.port = agent->port();
-        d.security.version = NmSNMPSecurity::V2c;
-        d.security.readCommunity = QLatin1String(SnmpdFixture::ReadCommunity);
-        d.security.writeCommunity = QLatin1String(SnmpdFixture::WriteCommunity);
+        pointDefaultDeviceAt(agent->port(), SnmpdFixture::ReadCommunity, SnmpdFixture::WriteCommunity);
     }
 
     // Walks synchronously; returns the rows and the number of steps.
@@ -151,12 +143,10 @@ protected:
         return rows;
     }
 
-    static QTemporaryDir* sessionFolder;
     static SnmpdFixture* agent;
     static bool agentStarted;
 };
 
-QTemporaryDir* RequestAgainstSnmpd::sessionFolder = nullptr;
 SnmpdFixture* RequestAgainstSnmpd::agent = nullptr;
 bool RequestAgainstSnmpd::agentStarted = false;
 

@@ -9,6 +9,7 @@
 #include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "support/EngineSessionSuite.h"
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -44,20 +45,8 @@ std::vector<Binding> row(std::uint32_t n)
             Binding::integer(instance(columnB, n), static_cast<std::int32_t>(n * 10))};
 }
 
-class RequestAgainstBadAgent : public ::testing::Test {
+class RequestAgainstBadAgent : public EngineSessionSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = new QTemporaryDir;
-        NmSNMPSession::start(folder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder;
-        folder = nullptr;
-        NmDefaultDevice::instance().reset();
-    }
-
     void prepare(NmSNMPRequest& r, const ScriptedSnmpAgent& agent)
     {
         r.device.address = QStringLiteral("127.0.0.1");
@@ -81,10 +70,8 @@ protected:
     }
 
     std::vector<NmSNMPError> reports;
-    static QTemporaryDir* folder;
 };
 
-QTemporaryDir* RequestAgainstBadAgent::folder = nullptr;
 
 TEST_F(RequestAgainstBadAgent, ScriptedAgentServesAWellFormedWalk)
 {

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/AgentProcess.h"
+#include "support/EngineSessionSuite.h"
 #include "support/QtPrinters.h"
 #include "support/SnmpdFixture.h"
 #include "support/VrxSimFixture.h"
@@ -99,19 +100,8 @@ struct VlanPortsWindow : TBasicForm {
     QString status() const { return statusPanel->text(); }
 };
 
-class PortGridAgainstAgent : public ::testing::Test {
+class PortGridAgainstAgent : public EngineSessionSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessionFolder = new QTemporaryDir;
-        NmSNMPSession::start(sessionFolder->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete sessionFolder;
-        sessionFolder = nullptr;
-        NmDefaultDevice::instance().reset();
-    }
     void SetUp() override
     {
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
@@ -121,16 +111,6 @@ protected:
     }
     void TearDown() override { NmDialogs::setHook({}); }
 
-    static void pointDefaultDeviceAt(std::uint16_t port)
-    {
-        NmDefaultDevice& d = NmDefaultDevice::instance();
-        d.reset();
-        d.device.address = QStringLiteral("127.0.0.1");
-        d.device.port = port;
-        d.security.version = NmSNMPSecurity::V2c;
-        d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
-    }
     // Net-SNMP's own tools, for what the agent really holds.
     static QString hexOf(const QString& agent, const QString& oid)
     {
@@ -150,17 +130,15 @@ protected:
                        nullptr, &err);
     }
 
-    static QTemporaryDir* sessionFolder;
     QStringList messages;
 };
 
-QTemporaryDir* PortGridAgainstAgent::sessionFolder = nullptr;
 
 TEST_F(PortGridAgainstAgent, HiddenPortsKeepTheirBitsThroughReadAndWrite)
 {
     VrxSimFixture sim;
     ASSERT_TRUE(sim.start()) << sim.output().toStdString();
-    pointDefaultDeviceAt(sim.port());
+    pointDefaultDeviceAtVrxSim(sim.port());
     const QString vlan1 = QLatin1String(egressColumn) + QStringLiteral(".1");
     // Ports 3 and 18 (shown), 20, 40 and 64 (not shown).
     ASSERT_EQ(setHex(sim.agent(), vlan1, QStringLiteral("2000500001000001")), 0);
@@ -195,7 +173,7 @@ TEST_F(PortGridAgainstAgent, PortListsOfTheWrongLengthFromTheAgent)
     ASSERT_TRUE(snmpd.start({QStringLiteral("override %1.1 octet_str 0x8040").arg(QLatin1String(egressColumn)),
                              QStringLiteral("override %1.2 octet_str 0x2000000000000001FFFF").arg(QLatin1String(egressColumn))}))
         << snmpd.output().toStdString();
-    pointDefaultDeviceAt(snmpd.port());
+    pointDefaultDeviceAtVrxSim(snmpd.port());
 
     VlanPortsWindow window(egressOnlyTable, 1);
     ASSERT_TRUE(window.binding->Get()) << window.status().toStdString();

@@ -1,4 +1,5 @@
 // The host registry store on Linux: an INI file answering the three lookups.
+#include "platform/HostCatalogueFolder.h"
 #include "platform/HostRegistry.h"
 #include "shell/MainStartup.h"
 
@@ -29,10 +30,10 @@ TEST_F(HostRegistryTest, ReadsKeysWrittenByHandAsSections)
              "[SOFTWARE\\Qelvora\\Pyxant5.1\\ExePath]\n"
              "Path=/opt/pyxant/bin/\n");
     HostRegistry registry(iniPath());
-    EXPECT_TRUE(registry.keyExists(MainStartup::HelpPathKey));
+    EXPECT_TRUE(registry.keyExists(HostCatalogueFolder::Key));
     EXPECT_TRUE(registry.keyExists(MainStartup::ExePathKey));
     EXPECT_FALSE(registry.keyExists(MainStartup::MibFileKey));
-    EXPECT_EQ(registry.readValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue).value_or("?"),
+    EXPECT_EQ(registry.readValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName).value_or("?"),
               QStringLiteral("/opt/pyxant/help/VRX90S.help"));
     EXPECT_EQ(registry.readValue(MainStartup::ExePathKey, QStringLiteral("Path")).value_or("?"),
               QStringLiteral("/opt/pyxant/bin/"));
@@ -42,7 +43,7 @@ TEST_F(HostRegistryTest, ReadsKeysWrittenByHandAsSections)
 TEST_F(HostRegistryTest, MissingStoreHasNoKeys)
 {
     HostRegistry registry(iniPath());
-    EXPECT_FALSE(registry.keyExists(MainStartup::HelpPathKey));
+    EXPECT_FALSE(registry.keyExists(HostCatalogueFolder::Key));
     EXPECT_FALSE(registry.readValue(MainStartup::ExePathKey, QStringLiteral("Path")).has_value());
     EXPECT_EQ(MainStartup::configurationFolder(registry), QString());
 }
@@ -50,16 +51,16 @@ TEST_F(HostRegistryTest, MissingStoreHasNoKeys)
 TEST_F(HostRegistryTest, CatalogueFolderCreatesTheHelpPathKeyOnlyWhenMissing)
 {
     HostRegistry registry(iniPath());
-    EXPECT_EQ(MainStartup::catalogueFolder(registry), QString());
-    EXPECT_TRUE(registry.keyExists(MainStartup::HelpPathKey));
-    EXPECT_FALSE(registry.readValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue).has_value());
+    EXPECT_EQ(HostCatalogueFolder::readRegistering(registry), QString());
+    EXPECT_TRUE(registry.keyExists(HostCatalogueFolder::Key));
+    EXPECT_FALSE(registry.readValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName).has_value());
 
     // An existing value is kept, and the last 12 characters are dropped.
-    ASSERT_TRUE(registry.writeValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue,
+    ASSERT_TRUE(registry.writeValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName,
                                     QStringLiteral("C:\\Pyxant\\Help\\Module12.hlp")));
     HostRegistry reopened(iniPath());
-    EXPECT_EQ(MainStartup::catalogueFolder(reopened), QStringLiteral("C:\\Pyxant\\Help\\"));
-    EXPECT_EQ(registry.readValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue).value_or("?"),
+    EXPECT_EQ(HostCatalogueFolder::readRegistering(reopened), QStringLiteral("C:\\Pyxant\\Help\\"));
+    EXPECT_EQ(registry.readValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName).value_or("?"),
               QStringLiteral("C:\\Pyxant\\Help\\Module12.hlp"));
 }
 
@@ -88,9 +89,9 @@ TEST_F(HostRegistryTest, CreatingTheHelpPathKeyKeepsTheUsersFileAsWritten)
             writeIni(c.written);
         for (int start = 0; start < 2; ++start) {
             HostRegistry registry(iniPath());
-            EXPECT_EQ(MainStartup::catalogueFolder(registry), QString());
-            EXPECT_TRUE(registry.keyExists(MainStartup::HelpPathKey));
-            EXPECT_FALSE(registry.readValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue).has_value());
+            EXPECT_EQ(HostCatalogueFolder::readRegistering(registry), QString());
+            EXPECT_TRUE(registry.keyExists(HostCatalogueFolder::Key));
+            EXPECT_FALSE(registry.readValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName).has_value());
         }
         QFile file(iniPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

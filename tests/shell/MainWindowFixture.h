@@ -98,13 +98,5 @@ protected:
                   0)
             << err.toStdString();
     }
-    static QString simValue(const QString& oid)
-    {
-        QString out;
-        runTool(QStringLiteral("snmpget"),
-                {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::ReadCommunity),
-                 QStringLiteral("-Oqv"), sim->agent(), oid},
-                &out);
-        return out.trimmed();
-    }
+    static QString simValue(const QString& oid) { return sim->snmpget(oid); }
 };

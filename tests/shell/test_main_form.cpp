@@ -9,6 +9,7 @@
 #include "mgmtlib/NmSNMPLedShape.h"
 #include "mgmtlib/NmSNMPRequest2Leds.h"
 #include "panel/PanelVRX90SFormUnit.h"
+#include "platform/HostCatalogueFolder.h"
 #include "platform/GuiDialogs.h"
 #include "platform/HostRegistry.h"
 #include "shell/MainStartup.h"
@@ -87,7 +88,7 @@ TEST_F(MainFormTest, SnmpV3MenuFollowsTheVersion)
 TEST_F(MainFormTest, CataloguesAndCfgComeFromTheHostFolders)
 {
     HostRegistry registry(dir.filePath(QStringLiteral("registry.ini")));
-    ASSERT_TRUE(registry.writeValue(MainStartup::HelpPathKey, MainStartup::HelpPathValue,
+    ASSERT_TRUE(registry.writeValue(HostCatalogueFolder::Key, HostCatalogueFolder::ValueName,
                                     dir.path() + QStringLiteral("\\help\\VRX90S12.hlp")));
     writeFile(QStringLiteral("help/errmsg/nmsnmp.err"), "Fertig!\r\n");
 

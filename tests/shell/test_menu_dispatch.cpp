@@ -14,6 +14,7 @@
 #include "shell/GeneratedWindowBuilder.h"
 #include "shell/MainStartup.h"
 #include "shell/MainUnit.h"
+#include "support/ModalWindowTimer.h"
 #include "support/AgentProcess.h"
 #include "support/QtPrinters.h"
 #include "support/VrxSimFixture.h"
@@ -84,29 +85,12 @@ QString waitForRead(TConfigForm* window, TSNMPPanel* panel, int timeoutMs = 4000
 // handler returns; so this only looks from a timer and never waits there.
 std::shared_ptr<bool> whenWindowHasRead(std::function<void(TConfigForm*)> action)
 {
-    auto ran = std::make_shared<bool>(false);
-    auto* timer = new QTimer(qApp);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ran, started] {
-        auto* window = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (window && window->isVisible()
-            && (hasRead(window, shownPanel(window)) || started->elapsed() > 40000)) {
-            timer->stop();
-            timer->deleteLater();
-            *ran = true;
-            action(window);
-            return;
-        }
-        if (started->elapsed() > 60000) { // give up: the test fails on its own checks
-            timer->stop();
-            timer->deleteLater();
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-        }
-    });
-    timer->start(10);
-    return ran;
+    const auto hasReadOrWaited = [](QWidget* modal, qint64 waitedMs) {
+        auto* window = qobject_cast<TConfigForm*>(modal);
+        return window && window->isVisible() && (hasRead(window, shownPanel(window)) || waitedMs > 40000);
+    };
+    return ModalWindowTimer::whenReady(hasReadOrWaited,
+                                       [action](QWidget* modal) { action(static_cast<TConfigForm*>(modal)); }, 60000);
 }
 
 QStringList headerLabels(const QTreeWidget* view)

@@ -9,6 +9,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "mgmtlib/NmSNMPVarItem.h"
+#include "support/EngineSessionSuite.h"
 #include "support/VrxSimFixture.h"
 
 #include <QStringList>
@@ -17,45 +18,40 @@
 
 #include <memory>
 
-class EngineOnSim : public ::testing::Test {
+class EngineOnSim : public EngineSessionSuite {
 protected:
     static void SetUpTestSuite()
     {
-        sessionFolder = std::make_unique<QTemporaryDir>();
-        NmSNMPSession::start(sessionFolder->path());
+        EngineSessionSuite::SetUpTestSuite();
         sim = std::make_unique<VrxSimFixture>();
         started = sim->start();
     }
     static void TearDownTestSuite()
     {
         sim.reset();
-        sessionFolder.reset();
-        NmDefaultDevice::instance().reset();
+        EngineSessionSuite::TearDownTestSuite();
     }
     void SetUp() override
     {
         ASSERT_TRUE(started) << sim->output().toStdString();
-        NmDefaultDevice& device = NmDefaultDevice::instance();
-        device.reset();
-        device.device.address = QStringLiteral("127.0.0.1");
-        device.device.port = sim->port();
-        device.security.version = NmSNMPSecurity::V2c;
-        device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-        device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+        pointDefaultDeviceAtVrxSim(sim->port());
     }
 
     struct ReadResult {
         int rows = 0;
         QStringList errors;    // reported errors and values that did not come
+        QStringList firstRow;  // the texts of the first row's readable columns
     };
 
     // Reads the table as its window does: one get for a scalar group, a
-    // walk for a table (at most 100 rows).
-    static ReadResult readTable(const NmSNMPVarDescriptor* table, int listKind, int indexCount)
+    // walk for a table (at most 100 rows). A single-instance list is read at
+    // `instanceSuffix`, the row its window names.
+    static ReadResult readTable(const NmSNMPVarDescriptor* table, int listKind, int indexCount,
+                                const QString& instanceSuffix = {})
     {
         ReadResult result;
         try {
-            readTableInto(table, listKind, indexCount, result);
+            readTableInto(table, listKind, indexCount, instanceSuffix, result);
         } catch (const NmException& e) {
             result.errors << QStringLiteral("exception: ") + e.message();
         }
@@ -63,11 +59,13 @@ protected:
     }
 
 private:
-    static void readTableInto(const NmSNMPVarDescriptor* table, int listKind, int indexCount, ReadResult& result)
+    static void readTableInto(const NmSNMPVarDescriptor* table, int listKind, int indexCount,
+                              const QString& instanceSuffix, ReadResult& result)
     {
         NmSNMPRequest request;
         request.copyDefaultDevice();
         request.varList = NmSNMPVarList(table, std::uint8_t(listKind), indexCount);
+        request.varList.setInstanceSuffix(instanceSuffix);
         request.onError = [&](const NmSNMPError& error) {
             result.errors << QStringLiteral("error %1: %2").arg(error.code).arg(error.message);
         };
@@ -77,6 +75,8 @@ private:
                 const NmSNMPVarItem& d = request.varList.at(i);
                 if (!request.varList.isReadable(i))
                     continue;
+                if (result.rows == 1)
+                    result.firstRow << d.value;
                 const bool textual = d.syntax == NmSyntax::DisplayString || d.syntax == NmSyntax::OctetString;
                 if (d.value == QLatin1String("(NOTDONE)") || (!textual && d.value.isEmpty()))
                     result.errors << QStringLiteral("%1 (%2): '%3'").arg(d.label, d.oid, d.value);
@@ -95,7 +95,6 @@ private:
 
 protected:
 
-    static inline std::unique_ptr<QTemporaryDir> sessionFolder;
     static inline std::unique_ptr<VrxSimFixture> sim;
     static inline bool started = false;
 };

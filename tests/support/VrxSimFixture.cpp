@@ -1,4 +1,5 @@
 #include "support/VrxSimFixture.h"
+#include "support/AgentProcess.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -27,6 +28,16 @@ QString VrxSimFixture::defaultProfile()
 QString VrxSimFixture::agent() const
 {
     return QStringLiteral("udp:127.0.0.1:%1").arg(m_port);
+}
+
+QString VrxSimFixture::snmpget(const QString& oid) const
+{
+    QString out;
+    runTool(QStringLiteral("snmpget"),
+            {QStringLiteral("-v2c"), QStringLiteral("-c"), QLatin1String(ReadCommunity), QStringLiteral("-Oqv"),
+             agent(), oid},
+            &out);
+    return out.trimmed();
 }
 
 QString VrxSimFixture::stateDir() const

@@ -36,6 +36,9 @@ public:
     std::uint16_t port() const { return m_port; }
     // "udp:127.0.0.1:<port>", the agent argument of the Net-SNMP tools.
     QString agent() const;
+    // The value Net-SNMP's snmpget reads at oid (SNMPv2c, -Oqv), trimmed:
+    // what reached the device, seen from outside the module.
+    QString snmpget(const QString& oid) const;
     QString folder() const { return m_dir.path(); }
     QString stateDir() const;
     // The --log-sets file, emptied by each start(); a --log-sets among the

@@ -276,3 +276,40 @@ column 1.3.6.1.2.1.17.7.1.3.1.1.3 hex rc 00:00:00:00:00:00:00:00 portlist=8
 column 1.3.6.1.2.1.17.7.1.3.1.1.4 integer rc 3 enum=2,3,4,5
 1.3.6.1.2.1.17.7.1.3.1.1.3.1.0.26.43.0.0.153.0 hex rc 30:00:00:00:00:00:00:00
 1.3.6.1.2.1.17.7.1.3.1.1.4.1.0.26.43.0.0.153.0 integer rc 3
+
+# ---------------------------------------------------------------- dedicated windows
+# Summer time: status 0 disable, 1 repeating, 2 annual; offset in minutes.
+# A repeating rule is six octets: week of the month (0 last, 1-4), weekday
+# in two octets (1 Sunday to 7 Saturday), month, hour, minute: from the 2nd
+# Sunday of March 02:00 to the last Sunday of October 03:00.
+# An annual rule is four octets: day, month, hour, minute: from 25 March
+# 02:00 to 28 October 03:00.
+1.3.6.1.4.1.32473.12.10.12.1.0 integer rw 1 enum=0,1,2
+1.3.6.1.4.1.32473.12.10.12.2.0 integer rw 60 enum=30,60,90,120
+1.3.6.1.4.1.32473.12.10.12.3.0 hex rw 02:00:01:03:02:00
+1.3.6.1.4.1.32473.12.10.12.4.0 hex rw 00:00:01:0A:03:00
+1.3.6.1.4.1.32473.12.10.12.5.0 hex rw 19:03:02:00
+1.3.6.1.4.1.32473.12.10.12.6.0 hex rw 1C:0A:03:00
+
+# Ethernet flow control of each port (indexed like the interfaces): the
+# control functions supported (bit 0: pause), unknown opcodes received;
+# pause admin and operational mode (1 disabled, 2 enabledXmit, 3 enabledRcv,
+# 4 enabledXmitAndRcv; a port without link operates disabled) and the pause
+# frames received and sent.
+table 1.3.6.1.2.1.10.7.9.1 int:1..18                      # dot3ControlEntry
+table 1.3.6.1.2.1.10.7.10.1 int:1..18                     # dot3PauseEntry
+1.3.6.1.2.1.10.7.9.1.1.{1..18} hex ro 80
+1.3.6.1.2.1.10.7.9.1.2.{1..18} counter ro 0
+1.3.6.1.2.1.10.7.10.1.1.{1..18} integer rw 4 enum=1,2,3,4
+1.3.6.1.2.1.10.7.10.1.2.{1..10} integer ro 4
+1.3.6.1.2.1.10.7.10.1.2.{11..16} integer ro 1
+1.3.6.1.2.1.10.7.10.1.2.17 integer ro 4
+1.3.6.1.2.1.10.7.10.1.2.18 integer ro 1
+1.3.6.1.2.1.10.7.10.1.3.{1..10} counter ro {}41
+1.3.6.1.2.1.10.7.10.1.3.{11..16} counter ro 0
+1.3.6.1.2.1.10.7.10.1.3.17 counter ro 1741
+1.3.6.1.2.1.10.7.10.1.3.18 counter ro 0
+1.3.6.1.2.1.10.7.10.1.4.{1..10} counter ro {}07
+1.3.6.1.2.1.10.7.10.1.4.{11..16} counter ro 0
+1.3.6.1.2.1.10.7.10.1.4.17 counter ro 1207
+1.3.6.1.2.1.10.7.10.1.4.18 counter ro 0

@@ -1,0 +1,252 @@
+#include "mgmtlib/NmWidgetListTools.h"
+
+#include "mgmtlib/NmCsvText.h"
+#include "mgmtlib/NmWidgetListItem.h"
+#include "platform/GuiDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QSaveFile>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <vector>
+
+NmWidgetListTools::NmWidgetListTools(QTreeWidget* view) : QObject(view), m_view(view)
+{
+    setObjectName(QStringLiteral("ListTools"));
+    CopyAction = new QAction(QStringLiteral("Copy"), view);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    SaveCsvAction = new QAction(QStringLiteral("Save as CSV..."), view);
+    QObject::connect(CopyAction, &QAction::triggered, this, [this] { CopySelectedRows(); });
+    QObject::connect(SaveCsvAction, &QAction::triggered, this, [this] { SaveCsvAs(); });
+    view->addAction(CopyAction);
+    view->addAction(SaveCsvAction);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    QHeaderView* header = view->header();
+    header->setSectionsClickable(true);
+    QObject::connect(header, &QHeaderView::sectionClicked, this, [this](int column) { HeaderClicked(column); });
+    QAbstractItemModel* model = view->model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_hidden = 0;
+        emit ShownChanged();
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        // Rarely many: the hidden ones are counted again.
+        m_hidden = 0;
+        for (int r = 0; r < m_view->topLevelItemCount(); ++r)
+            m_hidden += m_view->topLevelItem(r)->isHidden() ? 1 : 0;
+        emit ShownChanged();
+    });
+}
+
+NmWidgetListTools* NmWidgetListTools::Attach(QTreeWidget* view)
+{
+    if (!view)
+        return nullptr;
+    if (NmWidgetListTools* existing = Of(view)) {
+        // Binding the view again switched its own sorting off, clicks too.
+        view->header()->setSectionsClickable(true);
+        return existing;
+    }
+    return new NmWidgetListTools(view);
+}
+
+NmWidgetListTools* NmWidgetListTools::Of(const QTreeWidget* view)
+{
+    return view ? view->findChild<NmWidgetListTools*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QList<int> NmWidgetListTools::ShownColumns() const
+{
+    const QHeaderView* header = m_view->header();
+    QList<int> columns;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        // Zero-width columns are hidden on purpose (the row's index).
+        if (!header->isSectionHidden(logical) && header->sectionSize(logical) > 0)
+            columns << logical;
+    }
+    return columns;
+}
+
+namespace {
+
+QStringList textsOf(const QTreeWidgetItem* item, const QList<int>& columns)
+{
+    QStringList texts;
+    texts.reserve(columns.size());
+    for (const int c : columns)
+        texts << item->text(c);
+    return texts;
+}
+
+} // namespace
+
+QString NmWidgetListTools::SelectedRowsCsv() const
+{
+    const QList<int> columns = ShownColumns();
+    QList<QTreeWidgetItem*> selected = m_view->selectedItems();
+    std::sort(selected.begin(), selected.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return m_view->indexOfTopLevelItem(a) < m_view->indexOfTopLevelItem(b);
+    });
+    QString out;
+    for (const QTreeWidgetItem* item : selected)
+        out += NmCsvText::line(textsOf(item, columns));
+    return out;
+}
+
+QString NmWidgetListTools::TableCsv() const
+{
+    const QList<int> columns = ShownColumns();
+    QList<QStringList> rows;
+    rows.reserve(m_view->topLevelItemCount());
+    for (int r = 0; r < m_view->topLevelItemCount(); ++r)
+        rows << textsOf(m_view->topLevelItem(r), columns);
+    return NmCsvText::table(textsOf(m_view->headerItem(), columns), rows);
+}
+
+void NmWidgetListTools::CopySelectedRows() const
+{
+    const QString text = SelectedRowsCsv();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+bool NmWidgetListTools::SaveCsv(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TableCsv().toUtf8()) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void NmWidgetListTools::SaveCsvAs()
+{
+    const QString path = QFileDialog::getSaveFileName(m_view->window(), QStringLiteral("Save as CSV"), QString(),
+                                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveCsv(path, &error))
+        NmDialogs::showMessage(m_view->window(), path + QStringLiteral(": ") + error);
+}
+
+// ---- sorting ----
+
+void NmWidgetListTools::HeaderClicked(int column)
+{
+    const Qt::SortOrder order = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                           : Qt::AscendingOrder;
+    SortBy(column, order);
+}
+
+void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
+{
+    QHeaderView* header = m_view->header();
+    if (column < 0 || column >= m_view->columnCount()) {
+        m_sortColumn = -1;
+        header->setSortIndicatorShown(false);
+        return;
+    }
+    m_sortColumn = column;
+    m_sortOrder = order;
+    header->setSortIndicatorShown(true);
+    // The order is computed once over the texts, then the items move to
+    // their places; they are not made again, so selections stay on them.
+    const int count = m_view->topLevelItemCount();
+    std::vector<QString> texts(static_cast<std::size_t>(count));
+    std::vector<int> ranked(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        texts[std::size_t(r)] = m_view->topLevelItem(r)->text(column);
+        ranked[std::size_t(r)] = r;
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [&texts](int a, int b) {
+        return NmWidgetListItem::Compare(texts[std::size_t(a)], texts[std::size_t(b)]) < 0;
+    });
+    for (int place = 0; place < count; ++place) {
+        QTreeWidgetItem* item = m_view->topLevelItem(ranked[std::size_t(place)]);
+        if (item->type() == NmWidgetListItem::ItemType)
+            static_cast<NmWidgetListItem*>(item)->SetPlace(place);
+    }
+    m_view->sortItems(column, order);
+    if (const QList<QTreeWidgetItem*> selected = m_view->selectedItems(); !selected.isEmpty())
+        m_view->scrollToItem(selected.first());
+}
+
+// ---- finding ----
+
+bool NmWidgetListTools::Matches(const QTreeWidgetItem* item) const
+{
+    if (m_filter.isEmpty())
+        return true;
+    for (const int c : ShownColumns())
+        if (item->text(c).contains(m_filter, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void NmWidgetListTools::SetFilter(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed == m_filter)
+        return;
+    m_filter = trimmed;
+    ApplyFilter();
+}
+
+void NmWidgetListTools::ApplyFilter()
+{
+    const QList<int> columns = ShownColumns();
+    int hidden = 0;
+    for (int r = 0; r < m_view->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = m_view->topLevelItem(r);
+        bool match = m_filter.isEmpty();
+        for (qsizetype k = 0; !match && k < columns.size(); ++k)
+            match = item->text(columns[k]).contains(m_filter, Qt::CaseInsensitive);
+        if (item->isHidden() == match)
+            item->setHidden(!match);
+        hidden += match ? 0 : 1;
+    }
+    m_hidden = hidden;
+    // A selected row that the find text hides is no longer the one acted on.
+    for (QTreeWidgetItem* item : m_view->selectedItems())
+        if (item->isHidden())
+            item->setSelected(false);
+    emit ShownChanged();
+}
+
+int NmWidgetListTools::TotalCount() const
+{
+    return m_view->topLevelItemCount();
+}
+
+int NmWidgetListTools::ShownCount() const
+{
+    return std::max(0, TotalCount() - m_hidden);
+}
+
+void NmWidgetListTools::RowsRead()
+{
+    if (m_sortColumn >= 0)
+        SortBy(m_sortColumn, m_sortOrder);
+    if (!m_filter.isEmpty())
+        ApplyFilter();
+}
+
+void NmWidgetListTools::RowAdded(QTreeWidgetItem* item)
+{
+    if (!item || m_filter.isEmpty() || Matches(item))
+        return;
+    item->setHidden(true);
+    ++m_hidden;
+    emit ShownChanged();
+}
