@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,18 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, NmSNMPRequest2Edits* bin
     });
 
     BeforeAdd = [this](QObject*) { EditsPanel->ClearFields(); };
+
+    // Stop is offered while the list is read, however the read was started
+    // (the window's first read, Refresh, after a set).
+    if (binding) {
+        QPointer<TSNMPListViewPanel> self(this);
+        binding->OnBeforeGet = [self, previous = binding->OnBeforeGet] {
+            if (previous)
+                previous();
+            if (self && self->Binding && self->Binding->Request.varList.isTable())
+                self->ShowStop(true);
+        };
+    }
 }
 
 TSNMPListViewPanel::~TSNMPListViewPanel()
@@ -134,6 +147,30 @@ bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event)
     return TSNMPEditorPanel::eventFilter(watched, event);
 }
 
+void TSNMPListViewPanel::ShowStop(bool shown)
+{
+    if (shown && !StopWatch) {
+        // The read ends in many ways (last row, error, Stop, window closing):
+        // Stop goes once the binding is idle again.
+        StopWatch = new QTimer(this);
+        StopWatch->setInterval(100);
+        connect(StopWatch, &QTimer::timeout, this, [this] {
+            if (!Binding || !Binding->Busy)
+                ShowStop(false);
+        });
+    }
+    if (StopWatch) {
+        if (shown)
+            StopWatch->start();
+        else
+            StopWatch->stop();
+    }
+    if (CtrlBtnPanel->StopBtn->isVisibleTo(CtrlBtnPanel) == shown)
+        return;
+    CtrlBtnPanel->StopBtn->setVisible(shown);
+    CtrlBtnPanel->ArrangeButtons();
+}
+
 void TSNMPListViewPanel::RefreshList()
 {
     if (!Binding || (Binding->Asynchronous && Binding->Busy))
@@ -141,6 +178,8 @@ void TSNMPListViewPanel::RefreshList()
     CtrlBtnPanel->EditBtn->setEnabled(false);
     CtrlBtnPanel->DeleteBtn->setEnabled(false);
     RefreshData();
+    if (!Binding || !Binding->Busy)
+        ShowStop(false);
     UpdateCount();
 }
 

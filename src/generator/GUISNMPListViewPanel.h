@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QTimer;
+
 class TListViewPanel;
 
 class TSNMPListViewPanel : public TSNMPEditorPanel {
@@ -46,6 +48,8 @@ public:
     // Refresh: ignored while an asynchronous read runs; Edit and Delete
     // disabled; the list read again.
     void RefreshList();
+    // Shows or hides Stop; shown, it goes by itself once the read has ended.
+    void ShowStop(bool shown);
     // The dialogs and Delete as the buttons run them.
     void AddDialog();
     void EditDialog();
@@ -66,4 +70,6 @@ private:
     void RunFieldDialog(bool adding);
     void UpdateRowButtons();
     void UpdateCount();
+
+    QTimer* StopWatch = nullptr; // while Stop is shown: hides it once the read ended
 };

@@ -13,6 +13,8 @@ public:
     NmSNMPScope scope;
     NmSNMPSecurity security;
     std::int32_t timeout = 100; // hundredths of a second
+    // Tables of SNMPv2c/v3 agents are walked with GETBULK unless this is off.
+    bool bulkWalk = true;
 
     // Back to the library's initial values.
     void reset() { *this = NmDefaultDevice(); }

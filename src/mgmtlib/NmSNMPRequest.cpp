@@ -10,6 +10,7 @@
 #include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "mgmtlib/NmSNMPVarItem.h"
+#include "mgmtlib/NmSNMPWalk.h"
 #include "mgmtlib/NmTimeTicks.h"
 #include "mgmtlib/NmValueCodec.h"
 #include "snmp/SnmpPdu.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 #include <cmath>
@@ -30,6 +32,13 @@ namespace {
 
 // The reply does not carry the bindings that were asked for.
 constexpr int errInvalidPdu = SnmpStatus::InvalidPdu - 400;
+constexpr int errTooBig = -101;
+constexpr int errGeneral = -105;
+
+// Bindings asked by a walk's first GETBULK (a small table costs one
+// request that reaches a little past its end), and at most.
+constexpr int firstBulkBudget = 64;
+constexpr int maxBulkBudget = 1024;
 
 
 enum Operation { Get, GetNext, Set };
@@ -41,7 +50,8 @@ QString joinOid(const QString& base, const QString& tail)
 
 } // namespace
 
-NmSNMPRequest::NmSNMPRequest() : m_self(std::make_shared<NmSNMPRequest*>(this))
+NmSNMPRequest::NmSNMPRequest()
+    : m_walk(std::make_unique<NmSNMPWalk>()), m_self(std::make_shared<NmSNMPRequest*>(this))
 {
     copyDefaultDevice();
 }
@@ -69,6 +79,7 @@ void NmSNMPRequest::copyDefaultDevice()
     scope = d.scope;
     security = d.security;
     timeout = d.timeout;
+    bulkWalk = d.bulkWalk;
 }
 
 // ---- OIDs and PDUs ----
@@ -216,6 +227,8 @@ bool NmSNMPRequest::read(bool& ok, bool firstStep)
         ok = false;
         return false;
     }
+    if (varList.isTable())
+        return walkStep(ok, firstStep);
     const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
     SnmpPdu pdu;
     buildPdu(pdu, firstStep ? Step::First : Step::Next);
@@ -327,6 +340,11 @@ void NmSNMPRequest::decodeRowIndex(const QString& indexText)
             varList.at(i).instanceOid = baseOid(i) + QLatin1Char('.') + indexText;
         rest = decodeIndexColumn(i, rest);
     }
+    // Sub-identifiers left over belong to no index column: the instance is
+    // not a row of this table's layout, and must not pass for the row it
+    // starts with.
+    if (n > 0 && !rest.isEmpty())
+        NmException::raiseLibrary(NmSNMPStatus::BadKeyCount);
 }
 
 void NmSNMPRequest::readAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep)
@@ -342,12 +360,401 @@ void NmSNMPRequest::readAsync(bool& ok, ReplyFunction replyFunction, void* reply
         ok = false;
         return;
     }
+    if (varList.isTable()) {
+        walkStepAsync(ok, std::move(replyFunction), replyData, firstStep);
+        return;
+    }
     const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
     SnmpPdu pdu;
     buildPdu(pdu, firstStep ? Step::First : Step::Next);
     const bool plainGet = kind == NmSNMPVarList::ScalarGroup || (kind == NmSNMPVarList::SingleInstance && !nextInstance);
     ok = sendAsync(plainGet ? Get : GetNext, target, pdu, positionsOf(varList, false), true, false,
                    std::move(replyFunction), replyData);
+}
+
+// ---- table walks ----
+
+bool NmSNMPRequest::useBulk() const
+{
+    return bulkWalk && !m_bulkRefused && security.version != NmSNMPSecurity::V1;
+}
+
+bool NmSNMPRequest::walkMatchesList() const
+{
+    if (!m_walk->isStarted())
+        return false;
+    std::size_t n = 0;
+    for (int i = 0; i < varList.count(); ++i) {
+        if (!varList.isReadable(i))
+            continue;
+        if (n >= m_walkPositions.size() || m_walkPositions[n] != i)
+            return false;
+        ++n;
+    }
+    return n == m_walkPositions.size();
+}
+
+void NmSNMPRequest::startWalk(bool fresh)
+{
+    ++m_walkGeneration;
+    m_walkPositions = positionsOf(varList, false);
+    std::vector<SnmpOid> columns;
+    std::vector<SnmpOid> after;
+    columns.reserve(m_walkPositions.size());
+    for (int i : m_walkPositions) {
+        NmSNMPVarItem& item = varList.at(i);
+        columns.push_back(SnmpOid::fromString(baseOid(i)));
+        if (fresh)
+            item.instanceOid.clear();
+        after.push_back(SnmpOid::fromString(item.instanceOid));
+    }
+    m_walk->resume(columns, after);
+    m_bulkBudget = firstBulkBudget;
+    m_bulkCeiling = maxBulkBudget;
+    m_walkEndedByV1 = false;
+    m_fetchInFlight = false;
+    m_rowWanted = false;
+    m_prefetchFailed = false;
+    m_walkFailure.reset();
+}
+
+void NmSNMPRequest::buildFetch(SnmpPdu& pdu, const std::vector<int>& columns, bool bulk) const
+{
+    NmSNMPSession::scopePdu(pdu, scope, security);
+    m_walk->addRequestBindings(pdu, columns);
+    if (bulk) {
+        const int width = std::max<int>(1, static_cast<int>(columns.size()));
+        pdu.nonRepeaters = 0;
+        pdu.maxRepetitions = std::max(1, m_bulkBudget / width);
+    }
+}
+
+NmSNMPRequest::FetchOutcome NmSNMPRequest::settleFetch(int& code, const SnmpPdu& reply, std::vector<int>& columns,
+                                                       bool bulk)
+{
+    const int width = static_cast<int>(columns.size());
+    if (bulk) {
+        // A reply too big for the agent: fewer repetitions, at last get-next.
+        if (code == errTooBig) {
+            if (m_bulkBudget / width > 1) {
+                m_bulkCeiling = std::max(width, m_bulkBudget / 2);
+                m_bulkBudget = std::max(width, m_bulkBudget / 4);
+            } else {
+                m_bulkRefused = true;
+            }
+            return FetchOutcome::Retry;
+        }
+        // No answer, a general error or an empty reply to GETBULK: the agent
+        // does not do it; the same columns are asked again with get-next.
+        if (code == NmSNMPStatus::Timeout || code == errGeneral || (code == 0 && reply.bindings.empty())) {
+            m_bulkRefused = true;
+            return FetchOutcome::Retry;
+        }
+    }
+    if (code == NmSNMPStatus::NoSuchName) {
+        // SNMPv1 ends a column with noSuchName on the request's own OID:
+        // the binding the error index names (or every one when it names none).
+        const bool echoed = reply.bindings.size() == columns.size();
+        const int at = reply.errorIndex;
+        if (echoed && at >= 1 && at <= width && reply.bindings[at - 1].oid == m_walk->askAfter(columns[at - 1])) {
+            m_walk->endColumn(columns[at - 1]);
+            columns.erase(columns.begin() + (at - 1));
+            m_walkEndedByV1 = true;
+            code = 0;
+            return columns.empty() ? FetchOutcome::Done : FetchOutcome::Retry;
+        }
+        bool allOwn = echoed && at == 0;
+        for (std::size_t n = 0; allOwn && n < columns.size(); ++n)
+            allOwn = reply.bindings[n].oid == m_walk->askAfter(columns[n]);
+        if (allOwn) {
+            for (int c : columns)
+                m_walk->endColumn(c);
+            m_walkEndedByV1 = true;
+            code = 0;
+            return FetchOutcome::Done;
+        }
+        return FetchOutcome::Failed;
+    }
+    if (code != 0)
+        return FetchOutcome::Failed;
+    if (!bulk && reply.bindings.size() != columns.size()) {
+        code = errInvalidPdu;
+        return FetchOutcome::Failed;
+    }
+    const std::size_t asked = bulk ? static_cast<std::size_t>(std::max(1, m_bulkBudget / width)) : 1;
+    // A column that ends is told to slot 7 as well (once per column and walk,
+    // so its texts cost nothing per row), for a subclass that watches how
+    // walks end.
+    const std::size_t complete
+        = m_walk->takeReply(reply, columns, [this](int column, const SnmpOid& asked, const SnmpOid& received) {
+              const int position = m_walkPositions[static_cast<std::size_t>(column)];
+              const QString base = baseOid(position);
+              const QString after = asked.toString();
+              columnEnded(base, after == base ? QString() : after, received.toString());
+          });
+    if (bulk) {
+        // Repetitions follow the reply: more while whole replies come back
+        // inside the table, as many as fitted when the agent cut it short.
+        if (complete >= asked)
+            m_bulkBudget = std::min(m_bulkCeiling, m_bulkBudget * 2);
+        else if (reply.bindings.size() < asked * columns.size() && complete == reply.bindings.size() / columns.size())
+            m_bulkBudget = std::max(width, static_cast<int>(reply.bindings.size()));
+    }
+    return FetchOutcome::Done;
+}
+
+bool NmSNMPRequest::walkStep(bool& ok, bool firstStep)
+{
+    if (firstStep || !walkMatchesList())
+        startWalk(firstStep);
+    // Most steps take their row from answers already queued: no target then.
+    std::optional<SnmpTarget> target;
+    for (std::vector<int> columns = m_walk->columnsToFetch(); !columns.empty();
+         columns = m_walk->columnsToFetch()) {
+        if (!target)
+            target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+        for (;;) {
+            const bool bulk = useBulk();
+            SnmpPdu pdu;
+            buildFetch(pdu, columns, bulk);
+            int status = SnmpStatus::InvalidOid;
+            if (pduHasValidOids(pdu))
+                status = bulk ? SnmpSession::instance().getBulk(*target, pdu)
+                              : SnmpSession::instance().getNext(*target, pdu);
+            int code = NmSNMPStatus::errorNumber(status);
+            const FetchOutcome outcome = settleFetch(code, pdu, columns, bulk);
+            if (outcome == FetchOutcome::Done)
+                break;
+            if (outcome == FetchOutcome::Failed) {
+                report(code);
+                ok = false;
+                return false;
+            }
+        }
+    }
+    return takeRow(ok);
+}
+
+bool NmSNMPRequest::takeRow(bool& ok)
+{
+    const std::vector<std::uint32_t> previous = m_walk->rowIndex();
+    if (!m_walk->formRow()) {
+        // Every column ended: each stays behind the last row.
+        const QString lastRow = SnmpOid(previous).toString();
+        for (int i : m_walkPositions)
+            varList.at(i).instanceOid = joinOid(baseOid(i), lastRow);
+        ok = !m_walkEndedByV1;
+        return false;
+    }
+    QString previousRow;
+    bool previousRowFormed = false;
+    for (std::size_t n = 0; n < m_walkPositions.size(); ++n) {
+        const int i = m_walkPositions[n];
+        NmSNMPVarItem& item = varList.at(i);
+        switch (m_walk->cell(static_cast<int>(n))) {
+        case NmSNMPWalk::Cell::Value: {
+            const SnmpVarBind& answer = m_walk->answer(static_cast<int>(n));
+            storeReplyValue(i, answer);
+            item.instanceOid = answer.oid.toString();
+            break;
+        }
+        case NmSNMPWalk::Cell::Hole:
+            // No cell in this row: the column keeps its answer for a later one.
+            item.value = NmSNMPVarItem::notDoneMarker();
+            break;
+        case NmSNMPWalk::Cell::Ended:
+            if (!previousRowFormed) {
+                previousRow = SnmpOid(previous).toString();
+                previousRowFormed = true;
+            }
+            item.value = NmSNMPVarItem::notDoneMarker();
+            item.instanceOid = joinOid(baseOid(i), previousRow);
+            break;
+        }
+    }
+    decodeRowIndex(SnmpOid(m_walk->rowIndex()).toString());
+    for (int i = 0; i < varList.count(); ++i)
+        computeValue(i, true);
+    ok = true;
+    return true;
+}
+
+NmSNMPError NmSNMPRequest::walkRecord(int code) const
+{
+    NmSNMPError record = NmSNMPStatus::error(code);
+    const qsizetype slash = m_walkPeer.indexOf(QLatin1Char('/'));
+    record.peerAddress = slash >= 0 ? m_walkPeer.left(slash) : m_walkPeer;
+    record.peerPort = slash >= 0 ? static_cast<std::uint16_t>(m_walkPeer.mid(slash + 1).toUInt()) : 0;
+    return record;
+}
+
+void NmSNMPRequest::walkStepAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep)
+{
+    if (firstStep || !walkMatchesList())
+        startWalk(firstStep);
+    if (m_prefetchFailed) {
+        // The request sent ahead could not go out; that was reported then.
+        m_prefetchFailed = false;
+        ok = false;
+        return;
+    }
+    m_rowReply = std::move(replyFunction);
+    m_rowData = replyData;
+    m_rowWanted = true;
+    ok = true;
+    if (m_fetchInFlight)
+        return; // its reply forms the row
+    const std::vector<int> columns = m_walk->columnsToFetch();
+    if (columns.empty() || m_walkFailure) {
+        postRow();
+        return;
+    }
+    const int status = sendFetchAsync(columns);
+    if (status != 0) {
+        report(NmSNMPStatus::errorNumber(status));
+        m_rowWanted = false;
+        ok = false;
+    }
+}
+
+int NmSNMPRequest::sendFetchAsync(const std::vector<int>& columns)
+{
+    const bool bulk = useBulk();
+    const SnmpTarget target = NmSNMPSession::buildTarget(device, security, timeout, retries);
+    SnmpPdu pdu;
+    buildFetch(pdu, columns, bulk);
+    if (!pduHasValidOids(pdu))
+        return SnmpStatus::InvalidOid;
+    std::shared_ptr<NmSNMPRequest*> self = m_self;
+    const std::uint64_t generation = m_walkGeneration;
+    SnmpSession::Callback callback = [self, generation, columns, bulk](int reason, int status, const SnmpPdu& reply,
+                                                                       const QString& peer) {
+        NmSNMPRequest* request = *self;
+        if (!request)
+            return;
+        --request->m_pendingReplies;
+        if (generation != request->m_walkGeneration)
+            return; // a reply to a walk started over since
+        request->m_fetchInFlight = false;
+        try {
+            request->handleFetchReply(reason, status, reply, peer, columns, bulk);
+        } catch (const std::exception& e) {
+            qWarning("NmSNMPRequest: reply function failed: %s", e.what());
+        }
+    };
+    SnmpSession& session = SnmpSession::instance();
+    const int status = bulk ? session.getBulkAsync(target, pdu, std::move(callback))
+                            : session.getNextAsync(target, pdu, std::move(callback));
+    if (status == 0) {
+        ++m_pendingReplies;
+        m_fetchInFlight = true;
+    }
+    return status;
+}
+
+void NmSNMPRequest::handleFetchReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
+                                     std::vector<int> columns, bool bulk)
+{
+    if (reason == SnmpStatus::SessionDestroyed)
+        return;
+    m_walkPeer = peer;
+    int code = reason == SnmpStatus::Timeout ? NmSNMPStatus::Timeout : NmSNMPStatus::errorNumber(status);
+    const FetchOutcome outcome = settleFetch(code, reply, columns, bulk);
+    if (outcome == FetchOutcome::Failed) {
+        NmSNMPError record = walkRecord(code);
+        record.errorIndex = reply.errorIndex;
+        record.finished = true;
+        deliverWalkRecord(record);
+        return;
+    }
+    if (outcome == FetchOutcome::Retry || (m_rowWanted && !m_walk->columnsToFetch().empty())) {
+        if (outcome != FetchOutcome::Retry)
+            columns = m_walk->columnsToFetch();
+        if (!active && !m_rowWanted)
+            return;
+        const int sent = sendFetchAsync(columns);
+        if (sent != 0) {
+            NmSNMPError record = walkRecord(NmSNMPStatus::errorNumber(sent));
+            record.finished = true;
+            deliverWalkRecord(record);
+        }
+        return;
+    }
+    if (m_rowWanted)
+        deliverRow();
+}
+
+void NmSNMPRequest::postRow()
+{
+    // A row already queued still reaches the caller later, from the event
+    // loop, as every asynchronous reply does.
+    ++m_pendingReplies;
+    std::shared_ptr<NmSNMPRequest*> self = m_self;
+    const std::uint64_t generation = m_walkGeneration;
+    QTimer::singleShot(0, [self, generation] {
+        NmSNMPRequest* request = *self;
+        if (!request)
+            return;
+        --request->m_pendingReplies;
+        if (generation != request->m_walkGeneration || !request->m_rowWanted)
+            return;
+        try {
+            if (request->m_walkFailure) {
+                const NmSNMPError failure = *request->m_walkFailure;
+                request->m_walkFailure.reset();
+                request->deliverWalkRecord(failure);
+            } else {
+                request->deliverRow();
+            }
+        } catch (const std::exception& e) {
+            qWarning("NmSNMPRequest: reply function failed: %s", e.what());
+        }
+    });
+}
+
+void NmSNMPRequest::deliverWalkRecord(NmSNMPError record)
+{
+    record.message = NmSNMPStatus::message(record.code);
+    if (!m_rowWanted) {
+        // A request sent ahead failed while the caller held a row: the
+        // caller's next step gets this record.
+        m_walkFailure = record;
+        return;
+    }
+    m_rowWanted = false;
+    ReplyFunction replyFunction = m_rowReply;
+    if (replyFunction)
+        replyFunction(m_rowData, record, varList);
+}
+
+void NmSNMPRequest::deliverRow()
+{
+    NmSNMPError record = walkRecord(0);
+    bool more = false;
+    try {
+        bool rowOk = false;
+        more = takeRow(rowOk);
+    } catch (const NmException& e) {
+        record.code = e.helpContext();
+        more = false;
+    }
+    record.finished = !more;
+    // The next request goes out while rows are still queued (a quarter of
+    // a reply's worth), before the caller handles this row: the agent
+    // works while the rows are shown.
+    if (more && active && !m_fetchInFlight) {
+        const std::size_t width = std::max<std::size_t>(1, m_walkPositions.size());
+        const std::size_t ahead = useBulk() ? static_cast<std::size_t>(m_bulkBudget) / width / 4 : 0;
+        const std::vector<int> columns = m_walk->columnsToFetch(ahead);
+        if (!columns.empty()) {
+            const int sent = sendFetchAsync(columns);
+            if (sent != 0) {
+                report(NmSNMPStatus::errorNumber(sent));
+                m_prefetchFailed = true;
+            }
+        }
+    }
+    deliverWalkRecord(record);
 }
 
 // ---- writing ----

@@ -5,10 +5,13 @@
 //
 // Table walks go one row per step: the caller starts with the first-step
 // switch on and repeats with it off while the result is true; each true
-// result with ok set leaves one complete row in the value texts. Columns
-// that ran past their end show "(NOTDONE)"; the walk ends when every
-// column has (or, for SNMPv1, when the agent answers noSuchName to the
-// request's own OIDs).
+// result with ok set leaves one complete row in the value texts. Behind
+// the steps, SNMPv2c and v3 agents are asked with GETBULK (many rows per
+// request, queued) and SNMPv1 agents with get-next; both give the same
+// rows. Columns are aligned to the row as snmptable aligns them: a column
+// without a cell in a row (a hole) or past its end shows "(NOTDONE)"; the
+// walk ends when every column has ended (for SNMPv1, when the agent
+// answers noSuchName to the request's own OIDs).
 #include "mgmtlib/NmSNMPDevice.h"
 #include "mgmtlib/NmSNMPError.h"
 #include "mgmtlib/NmSNMPScope.h"
@@ -19,8 +22,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class NmSNMPWalk;
 class SnmpPdu;
 class SnmpTarget;
 class SnmpVarBind;
@@ -45,6 +50,9 @@ public:
     NmSNMPVarList varList;
     QString rowCondition;                // tested for every row read; empty accepts all
     bool active = true;                  // false: every operation returns at once, sends nothing
+    // Walk tables of SNMPv2c/v3 agents with GETBULK; off keeps get-next
+    // for an agent that mishandles GETBULK (SNMPv1 always uses get-next).
+    bool bulkWalk = true;
 
     NmSNMPRequest();
     NmSNMPRequest(const NmSNMPRequest&) = delete;
@@ -121,6 +129,45 @@ private:
     void handleReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
                      const std::vector<int>& positions, bool processReplyValues, bool isWrite,
                      const ReplyFunction& replyFunction, void* replyData);
+
+    // ---- table walks ----
+    enum class FetchOutcome { Done, Retry, Failed };
+    // Starts the walk of the readable columns afresh, or after the
+    // columns' instance OIDs when a later step finds no walk of this list.
+    void startWalk(bool fresh);
+    bool walkMatchesList() const;
+    bool walkStep(bool& ok, bool firstStep);
+    void walkStepAsync(bool& ok, ReplyFunction replyFunction, void* replyData, bool firstStep);
+    bool useBulk() const;
+    // The request for the given walk columns: GETBULK or get-next.
+    void buildFetch(SnmpPdu& pdu, const std::vector<int>& columns, bool bulk) const;
+    // What a fetch's reply means: queued answers (Done), a smaller or plainer
+    // request to send again for the columns left (Retry), or an error.
+    FetchOutcome settleFetch(int& code, const SnmpPdu& reply, std::vector<int>& columns, bool bulk);
+    // Puts the walk's next row into the value texts; false when it ended.
+    bool takeRow(bool& ok);
+    int sendFetchAsync(const std::vector<int>& columns);
+    void handleFetchReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
+                          std::vector<int> columns, bool bulk);
+    void postRow();
+    void deliverRow();
+    void deliverWalkRecord(NmSNMPError record);
+    NmSNMPError walkRecord(int code) const;
+
+    std::unique_ptr<NmSNMPWalk> m_walk;
+    std::vector<int> m_walkPositions;  // list position of each walk column
+    std::uint64_t m_walkGeneration = 0; // replies of an older walk are dropped
+    int m_bulkBudget = 0;               // bindings asked per GETBULK
+    int m_bulkCeiling = 0;              // below the budget the agent found too big
+    bool m_bulkRefused = false;         // the agent failed GETBULK: get-next from now on
+    bool m_walkEndedByV1 = false;
+    bool m_fetchInFlight = false;
+    bool m_rowWanted = false;
+    bool m_prefetchFailed = false;
+    std::optional<NmSNMPError> m_walkFailure; // of a request sent ahead, for the next step
+    ReplyFunction m_rowReply;
+    void* m_rowData = nullptr;
+    QString m_walkPeer;
 
     std::int32_t m_pendingReplies = 0;
     std::uint64_t m_errorCount = 0;

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtAlgorithms>
 
 #include <algorithm>
 
@@ -105,13 +106,18 @@ NmSNMPRequest2Edits::NmSNMPRequest2Edits(QWidget* ownerForm)
 {
     m_repaintTimer->setSingleShot(true);
     m_repaintTimer->setInterval(RepaintIntervalMs);
-    QObject::connect(m_repaintTimer.get(), &QTimer::timeout, [this] { RestoreListViewUpdates(); });
+    QObject::connect(m_repaintTimer.get(), &QTimer::timeout, [this] {
+        FlushRows();
+        RestoreListViewUpdates();
+    });
 }
 
 NmSNMPRequest2Edits::~NmSNMPRequest2Edits()
 {
     RestoreListViewUpdates();
     m_repaintTimer.reset();
+    qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
     QObject::disconnect(m_selectionConnection);
     Bindings.clear();
     Constraints.reset();
@@ -638,6 +644,27 @@ void NmSNMPRequest2Edits::AddRow()
     QTreeWidget* view = ListView.data();
     if (!view)
         return;
+    FlushRows(); // rows of a walk still waiting go first
+    QTreeWidgetItem* row = MakeRowItem();
+    view->addTopLevelItem(row);
+    if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
+        tools->RowAdded(row);
+}
+
+void NmSNMPRequest2Edits::QueueRow()
+{
+    if (!ListView)
+        return;
+    // Rows wait here and go into the view together on the repaint tick: a
+    // tree view lays out all its rows after every insertion, so inserting
+    // one by one would make a long read quadratic.
+    m_pendingRows.append(MakeRowItem());
+    if (!m_repaintTimer->isActive())
+        m_repaintTimer->start(); // however the walk ends, they are shown soon after
+}
+
+QTreeWidgetItem* NmSNMPRequest2Edits::MakeRowItem()
+{
     if (!ColumnsFitTheList())
         ComputeColumns();
     const NmSNMPVarList& list = Request.varList;
@@ -650,10 +677,24 @@ void NmSNMPRequest2Edits::AddRow()
         else
             texts << item.value;
     }
-    auto* row = new NmWidgetListItem(texts);
-    view->addTopLevelItem(row);
+    return new NmWidgetListItem(texts);
+}
+
+void NmSNMPRequest2Edits::FlushRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> rows;
+    rows.swap(m_pendingRows);
+    QTreeWidget* view = ListView.data();
+    if (!view) {
+        qDeleteAll(rows);
+        return;
+    }
+    view->addTopLevelItems(rows);
     if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
-        tools->RowAdded(row);
+        for (QTreeWidgetItem* row : rows)
+            tools->RowAdded(row);
 }
 
 void NmSNMPRequest2Edits::FitColumnsToContents()
@@ -721,6 +762,8 @@ void NmSNMPRequest2Edits::TransferFailed(const QString& message)
 void NmSNMPRequest2Edits::BeforeGet()
 {
     m_walkClock.invalidate();
+    qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
     if (ListView) {
         BuildColumns();
         ListView->clear();
@@ -738,7 +781,7 @@ void NmSNMPRequest2Edits::BeforeSet()
 void NmSNMPRequest2Edits::RowReceived()
 {
     if (ListView) {
-        AddRow();
+        QueueRow();
         ProcessMessagesDuringWalk();
     } else {
         ValuesToControls(-1);
@@ -747,23 +790,18 @@ void NmSNMPRequest2Edits::RowReceived()
 
 void NmSNMPRequest2Edits::ProcessMessagesDuringWalk()
 {
-    // Rows appear while the walk goes on and the window stays usable: the
-    // pending messages are processed after every row. A tree view lays out
-    // all its rows and repaints after each insertion, though, which would
-    // make a long walk quadratic; so the list view is laid out and repainted
-    // (and timers run) only every RepaintIntervalMs, input and other
-    // messages after every row.
-    QTreeWidget* view = ListView.data();
+    // Rows appear while the walk goes on and the window stays usable (its
+    // count box counts them, Stop can end the walk): the rows received go
+    // into the list view together every RepaintIntervalMs, when it is laid
+    // out and repainted and timers run; input and other messages are
+    // processed after every row.
     if (!m_walkClock.isValid() || m_walkClock.elapsed() >= RepaintIntervalMs) {
         m_walkClock.restart();
+        m_repaintTimer->stop();
+        FlushRows();
         RestoreListViewUpdates();
         QCoreApplication::processEvents();
         return;
-    }
-    if (view->updatesEnabled()) {
-        view->setUpdatesEnabled(false);
-        // However the walk ends, the list view paints again soon after.
-        m_repaintTimer->start();
     }
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
@@ -790,6 +828,7 @@ void NmSNMPRequest2Edits::PrepareSet()
 
 void NmSNMPRequest2Edits::GetDone()
 {
+    FlushRows();
     RestoreListViewUpdates();
     // The order and the find text the user chose hold for the rows read again.
     if (ListView)

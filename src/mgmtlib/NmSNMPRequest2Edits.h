@@ -106,7 +106,14 @@ public:
 
     // List-view operations.
     void BuildColumns();
+    // Appends the row in the value texts to the list view at once.
     void AddRow();
+    // During a read: the row waits and goes in with the others received on
+    // the repaint tick or when the read ends (FlushRows). Both make the row
+    // with MakeRowItem, the one place list rows are made.
+    void QueueRow();
+    void FlushRows();
+    QTreeWidgetItem* MakeRowItem();
     void SelectedRowToValues();
     // Widens every shown column to its captions and texts, never narrower
     // than it is, and to at most two thirds of the list (at least
@@ -142,5 +149,6 @@ private:
     std::vector<int> m_columns;          // zero-width descriptors first, then the listed ones
     std::vector<QString> m_valuesBeforePrepare; // value texts as PrepareSet found them
     QElapsedTimer m_walkClock;                   // since the list view last painted during a walk
+    QList<QTreeWidgetItem*> m_pendingRows;       // received, not yet in the list view
     std::unique_ptr<QTimer> m_repaintTimer;      // paints the list view again after a walk however it ended
 };

@@ -98,6 +98,9 @@ bool MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& la
     launch.VersionText = read("Version");
     device.security.version = toVersion(launch.VersionText, source("Version", launch.VersionText));
 
+    // BulkWalk=0 walks tables with get-next, for an agent that mishandles GETBULK.
+    device.bulkWalk = read("BulkWalk").trimmed() != QLatin1String("0");
+
     const QString contextName = read("ContextName");
     if (!contextName.isEmpty()) {
         launch.ContextNameText = contextName;

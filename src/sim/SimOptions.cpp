@@ -285,6 +285,8 @@ Agent:
                             exit. A vrx-sim.conf placed there is read as extra
                             Net-SNMP agent directives. No system snmpd.conf or
                             MIB files are read.
+  No host access control: TCP wrappers (/etc/hosts.allow, /etc/hosts.deny)
+  are not consulted; every peer that reaches the address may ask.
 
 Device:
   --profile FILE            device profile to serve (default: profiles/

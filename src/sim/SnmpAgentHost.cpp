@@ -23,6 +23,16 @@
 // installed headers but part of its interface since 5.0.
 extern "C" netsnmp_session* main_session;
 
+// The agent library asks TCP wrappers whether a peer may talk to it, reading
+// /etc/hosts.allow and /etc/hosts.deny for every request: most of the time
+// an answer takes. The simulator serves tests and demos on loopback and does
+// no host access control (its --help says so): this definition takes the
+// place of the wrappers' own and lets every peer in.
+extern "C" int hosts_ctl(char*, char*, char*, char*)
+{
+    return 1;
+}
+
 struct SnmpAgentHost::PendingSet {
     const void* request = nullptr; // the agent's record of the PDU being set
     SetTransaction transaction;

@@ -17,6 +17,11 @@ public:
     std::int32_t errorStatus = 0;
     std::int32_t errorIndex = 0;
 
+    // A GETBULK request's fields (the places of error status and index on
+    // the wire): bindings answered once, and answers per remaining binding.
+    std::int32_t nonRepeaters = 0;
+    std::int32_t maxRepetitions = 0;
+
     // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv.
     std::int32_t securityLevel = 1;
     QByteArray contextName;

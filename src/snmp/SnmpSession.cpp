@@ -357,7 +357,7 @@ bool addToLibrary(netsnmp_pdu* pdu, const SnmpVarBind& binding)
 
 struct Transport;
 
-enum class Command { Get, GetNext, Set, Probe };
+enum class Command { Get, GetNext, GetBulk, Set, Probe };
 
 // One request, from send to delivery. Its address is Net-SNMP's callback
 // data. On a report the library writes through that pointer as if it
@@ -425,6 +425,8 @@ public:
     void settle();
     void finish(Request* request);
     void readTransport(Transport* transport);
+    // Reads one datagram the socket holds (the caller saw it readable).
+    void readDatagram(Transport* transport);
     void wait(Request* request);
     void closeTransport(Transport* transport);
     void housekeeping();
@@ -736,6 +738,8 @@ int SnmpSession::Private::sendNow(Request* request)
     int type = SNMP_MSG_GET;
     if (request->command == Command::GetNext)
         type = SNMP_MSG_GETNEXT;
+    else if (request->command == Command::GetBulk)
+        type = SNMP_MSG_GETBULK;
     else if (request->command == Command::Set)
         type = SNMP_MSG_SET;
     netsnmp_pdu* pdu = snmp_pdu_create(type);
@@ -743,6 +747,10 @@ int SnmpSession::Private::sendNow(Request* request)
         return SnmpStatus::ResourceUnavailable;
     pdu->version = transport->version;
     const SnmpPdu& source = request->pdu;
+    if (request->command == Command::GetBulk) {
+        pdu->non_repeaters = std::max<long>(0, source.nonRepeaters);
+        pdu->max_repetitions = std::max<long>(0, source.maxRepetitions);
+    }
     if (transport->version == SNMP_VERSION_3) {
         pdu->securityModel = SNMP_SEC_MODEL_USM;
         if (request->command == Command::Probe) {
@@ -855,12 +863,17 @@ void SnmpSession::Private::readTransport(Transport* transport)
         pollfd ready {transport->socket, POLLIN, 0};
         if (poll(&ready, 1, 0) <= 0 || !(ready.revents & (POLLIN | POLLERR)))
             break;
-        netsnmp_large_fd_set set;
-        netsnmp_large_fd_set_init(&set, transport->socket + 1);
-        NETSNMP_LARGE_FD_SET(transport->socket, &set);
-        snmp_sess_read2(transport->handle, &set);
-        netsnmp_large_fd_set_cleanup(&set);
+        readDatagram(transport);
     }
+}
+
+void SnmpSession::Private::readDatagram(Transport* transport)
+{
+    netsnmp_large_fd_set set;
+    netsnmp_large_fd_set_init(&set, transport->socket + 1);
+    NETSNMP_LARGE_FD_SET(transport->socket, &set);
+    snmp_sess_read2(transport->handle, &set);
+    netsnmp_large_fd_set_cleanup(&set);
 }
 
 void SnmpSession::Private::wait(Request* request)
@@ -881,9 +894,11 @@ void SnmpSession::Private::wait(Request* request)
             if (!block)
                 timeoutMs = std::clamp<int>(static_cast<int>(until.tv_sec * 1000 + (until.tv_usec + 999) / 1000), 0, 50);
         }
+        // One poll per answer: the one that waits for it. Datagrams of other
+        // requests left behind are read by the next processPendingEvents().
         pollfd ready {transport->socket, POLLIN, 0};
-        poll(&ready, 1, timeoutMs);
-        readTransport(transport);
+        if (poll(&ready, 1, timeoutMs) > 0 && (ready.revents & (POLLIN | POLLERR)) && transport->handle)
+            readDatagram(transport);
         snmp_sess_timeout(transport->handle);
         settle();
     }
@@ -1084,6 +1099,11 @@ int SnmpSession::getNext(const SnmpTarget& target, SnmpPdu& pdu)
     return d->runSync(Command::GetNext, target, pdu);
 }
 
+int SnmpSession::getBulk(const SnmpTarget& target, SnmpPdu& pdu)
+{
+    return d->runSync(Command::GetBulk, target, pdu);
+}
+
 int SnmpSession::set(const SnmpTarget& target, SnmpPdu& pdu)
 {
     return d->runSync(Command::Set, target, pdu);
@@ -1119,6 +1139,15 @@ int SnmpSession::getNextAsync(const SnmpTarget& target, const SnmpPdu& pdu, Call
 {
     Request* request = nullptr;
     const int status = d->send(Command::GetNext, target, pdu, std::move(callback), false, &request);
+    if (status == SnmpStatus::Success)
+        ++d->outstandingAsync;
+    return status;
+}
+
+int SnmpSession::getBulkAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback)
+{
+    Request* request = nullptr;
+    const int status = d->send(Command::GetBulk, target, pdu, std::move(callback), false, &request);
     if (status == SnmpStatus::Success)
         ++d->outstandingAsync;
     return status;

@@ -61,12 +61,16 @@ public:
     // reply (bindings, error status, error index). Returns the status.
     int get(const SnmpTarget& target, SnmpPdu& pdu);
     int getNext(const SnmpTarget& target, SnmpPdu& pdu);
+    // GETBULK (SNMPv2c and v3 only) with the PDU's non-repeaters and
+    // max-repetitions; the reply may carry fewer bindings than asked.
+    int getBulk(const SnmpTarget& target, SnmpPdu& pdu);
     int set(const SnmpTarget& target, SnmpPdu& pdu);
 
     // Asynchronous requests: 0 when sent (the callback follows later, exactly
     // once), else the status of the failed send (the callback never runs).
     int getAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback);
     int getNextAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback);
+    int getBulkAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback);
     int setAsync(const SnmpTarget& target, const SnmpPdu& pdu, Callback callback);
 
     // Reads every reply waiting on the sockets and handles due time-outs and

@@ -164,7 +164,8 @@ RawOptions split(const QStringList& arguments)
 {
     static const QString valueLetters = QStringLiteral("vcWulaAxXnEtr");
     static const QStringList valueLongs = {QStringLiteral("format"), QStringLiteral("row"), QStringLiteral("write-community")};
-    static const QStringList switchLongs = {QStringLiteral("json"), QStringLiteral("help"), QStringLiteral("version")};
+    static const QStringList switchLongs = {QStringLiteral("json"), QStringLiteral("help"), QStringLiteral("version"),
+                                            QStringLiteral("get-next")};
 
     RawOptions raw;
     bool optionsEnded = false;
@@ -252,6 +253,7 @@ bool takeCommand(const RawOptions& raw, QStringList& positionals, VrxctlOptions&
     };
     onlyWith(QStringLiteral("json"), {Command::Catalogue});
     onlyWith(QStringLiteral("format"), {Command::Read});
+    onlyWith(QStringLiteral("get-next"), {Command::Read, Command::Set, Command::Add, Command::Delete});
     onlyWith(QStringLiteral("row"), {Command::Set, Command::Add, Command::Delete});
 
     if (o.command == Command::Catalogue) {
@@ -303,6 +305,7 @@ void takeRow(const RawOptions& raw, VrxctlOptions& o)
         o.rowGiven = true;
         o.row = raw.longs.value(QStringLiteral("row"));
     }
+    o.bulkWalk = !raw.longs.contains(QStringLiteral("get-next"));
     if (o.command == Command::Delete && !o.rowGiven)
         usageError(QStringLiteral("delete needs the row: --row INDEX"));
 }
@@ -461,6 +464,8 @@ QString VrxctlOptions::usage()
         "  -E HEX             context engine ID\n"
         "  -t SECONDS         time-out of each try (default 1, or the window's own)\n"
         "  -r RETRIES         retries (default 1)\n"
+        "  --get-next         walk tables with get-next only, for an agent that\n"
+        "                     mishandles GETBULK (SNMPv2c and v3 use GETBULK)\n"
         "\n"
         "Exit status: 0 done, 1 SNMP error, 2 usage error, 3 input refused by the\n"
         "window's checks (nothing was sent).\n");

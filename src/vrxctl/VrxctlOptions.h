@@ -37,6 +37,7 @@ public:
     std::int32_t timeout = 100;        // hundredths of a second
     bool timeoutGiven = false;         // -t overrides the windows' own time-outs
     std::int32_t retries = 1;
+    bool bulkWalk = true;              // off with --get-next
 
     // Reads the arguments after the program name. A malformed command line
     // raises VrxctlFailure (Usage); its message never repeats a password.

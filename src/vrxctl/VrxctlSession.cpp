@@ -60,4 +60,5 @@ void VrxctlSession::start(const VrxctlOptions& options, const QProcessEnvironmen
     device.scope = options.scope;
     device.security = options.security;
     device.timeout = options.timeout;
+    device.bulkWalk = options.bulkWalk;
 }

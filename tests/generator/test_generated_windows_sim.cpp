@@ -566,6 +566,43 @@ TEST_F(GeneratedWindowsOnSim, RefreshIsIgnoredWhileTheListIsRead)
     EXPECT_EQ(rows(view)[4], (QStringList{"5", "disabled", "switch-ip", ""}));
 }
 
+TEST_F(GeneratedWindowsOnSim, ALongListShowsItsRowsAsTheyArriveAndOffersStop)
+{
+    // A forwarding table long enough to be read over a few seconds.
+    VrxSimFixture big({QStringLiteral("--fdb-entries"), QStringLiteral("4000"), QStringLiteral("--delay-ms"),
+                       QStringLiteral("25")});
+    ASSERT_TRUE(big.start()) << big.output().toStdString();
+    NmDefaultDevice::instance().device.port = big.port();
+    const MenuCommand& c = command({"VLAN", "802.1Q", "Forwarding/Filtering", "Unicast Forwarding Information"});
+    TConfigForm form;
+    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
+    QTreeWidget* view = panel->ListViewPanel->ListView;
+    form.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (view->topLevelItemCount() == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GT(view->topLevelItemCount(), 0);
+    // Rows arrived so far are shown and counted while the read goes on.
+    EXPECT_TRUE(panel->Binding->Busy);
+    EXPECT_TRUE(panel->CtrlBtnPanel->StopBtn->isVisible());
+    EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QString::number(view->topLevelItemCount()));
+
+    panel->CtrlBtnPanel->StopBtn->click();
+    ASSERT_TRUE(waitIdle(panel->Binding));
+    pump(300);
+    EXPECT_FALSE(panel->CtrlBtnPanel->StopBtn->isVisible());
+    const QList<QStringList> shown = rows(view);
+    EXPECT_LT(shown.size(), 4000);
+    EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QString::number(shown.size()));
+    EXPECT_TRUE(panel->MsgPanel->statusText().contains(QStringLiteral("Stop, SNMP Request is not active.")))
+        << panel->MsgPanel->statusText().toStdString();
+    // Each row once, in the table's order.
+    for (qsizetype r = 1; r < shown.size(); ++r)
+        EXPECT_NE(shown[r], shown[r - 1]);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}
+
 TEST_F(GeneratedWindowsOnSim, ClosingDuringAReadStopsItAndFreesTheBinding)
 {
     const MenuCommand& c = command({"Layer 2", "PPPoE Circuit ID Insertion"});

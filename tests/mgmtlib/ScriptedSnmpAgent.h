@@ -38,10 +38,33 @@ public:
         }
         static Binding endOfMibView(const SnmpOid& oid) { return Binding {oid, 0x82, {}}; }
     };
-    // Gets the PDU type (0xA0 get, 0xA1 get-next, 0xA3 set) and the OIDs.
+    // Gets the PDU type (0xA0 get, 0xA1 get-next, 0xA3 set, 0xA5 get-bulk) and the OIDs.
     using Script = std::function<std::vector<Binding>(std::uint8_t pduType, const std::vector<SnmpOid>& oids)>;
 
-    explicit ScriptedSnmpAgent(Script script) : m_script(std::move(script))
+    // The whole request, and a reply that may carry an error status or be
+    // left unsent (an agent that ignores the request).
+    struct Request {
+        std::uint8_t pduType = 0;
+        std::vector<SnmpOid> oids;
+        int nonRepeaters = 0;   // get-bulk only
+        int maxRepetitions = 0; // get-bulk only
+    };
+    struct Reply {
+        std::vector<Binding> bindings;
+        int errorStatus = 0;
+        int errorIndex = 0;
+        bool silent = false;
+    };
+    using FullScript = std::function<Reply(const Request&)>;
+
+    explicit ScriptedSnmpAgent(Script script)
+        : ScriptedSnmpAgent(FullScript([script = std::move(script)](const Request& request) {
+              return Reply {script(request.pduType, request.oids)};
+          }))
+    {
+    }
+
+    explicit ScriptedSnmpAgent(FullScript script) : m_script(std::move(script))
     {
         std::promise<std::uint16_t> bound;
         auto port = bound.get_future();
@@ -137,6 +160,14 @@ private:
         return SnmpOid(ids);
     }
 
+    static int unsignedOf(const QByteArray& content)
+    {
+        int v = 0;
+        for (char c : content)
+            v = (v << 8) | static_cast<std::uint8_t>(c);
+        return v;
+    }
+
     QByteArray answer(const QByteArray& request)
     {
         Reader r {request};
@@ -152,9 +183,9 @@ private:
         r.tag();
         const QByteArray requestId = r.take(r.length());
         r.tag();
-        r.take(r.length()); // error status
+        const QByteArray status = r.take(r.length()); // non-repeaters for get-bulk
         r.tag();
-        r.take(r.length()); // error index
+        const QByteArray index = r.take(r.length()); // max-repetitions for get-bulk
         r.tag();
         r.length();
         std::vector<SnmpOid> oids;
@@ -170,11 +201,14 @@ private:
         if (!r.ok)
             return {};
         ++m_requests;
+        const Reply reply = m_script(Request {pduType, oids, unsignedOf(status), unsignedOf(index)});
+        if (reply.silent)
+            return {};
         QByteArray bindings;
-        for (const Binding& b : m_script(pduType, oids))
+        for (const Binding& b : reply.bindings)
             bindings += tlv(0x30, tlv(0x06, encodeOid(b.oid)) + tlv(b.tag, b.content));
-        const QByteArray pdu = tlv(0x02, requestId) + tlv(0x02, QByteArray(1, '\0')) + tlv(0x02, QByteArray(1, '\0'))
-                               + tlv(0x30, bindings);
+        const QByteArray pdu = tlv(0x02, requestId) + tlv(0x02, QByteArray(1, static_cast<char>(reply.errorStatus)))
+                               + tlv(0x02, QByteArray(1, static_cast<char>(reply.errorIndex))) + tlv(0x30, bindings);
         return tlv(0x30, tlv(0x02, version) + tlv(0x04, community) + tlv(0xA2, pdu));
     }
 
@@ -198,7 +232,7 @@ private:
         }
     }
 
-    Script m_script;
+    FullScript m_script;
     std::thread m_thread;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stop {false};

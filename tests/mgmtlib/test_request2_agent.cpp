@@ -381,16 +381,23 @@ TEST_F(BindingsAgainstVrxSim, AsynchronousWalkStoppedByClearingTheActiveFlag)
             binding.SetStatusPanel(&panel);
         int finished = 0;
         binding.OnGetResult = [&finished](NmSNMPRequest2Controls*, const NmSNMPError&) { ++finished; };
-        // The Stop button, pressed while the third row is shown.
+        // The Stop button, pressed once the first rows are shown (rows go
+        // into the list in batches): the walk ends there, every row received
+        // is shown, none comes after.
+        int shownAtStop = 0;
         QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&] {
-            if (list->topLevelItemCount() == 3)
+            if (binding.Request.active) {
                 binding.Request.active = false;
+                shownAtStop = list->topLevelItemCount();
+            }
         });
         ASSERT_TRUE(binding.Get());
         ASSERT_TRUE(binding.WaitWhileBusy(waitMs));
-        EXPECT_EQ(binding.RowCount, 3);
-        EXPECT_EQ(list->topLevelItemCount(), 3);
-        EXPECT_EQ(list->topLevelItem(2)->text(1), QStringLiteral("VRX-9000-S Port 3"));
+        ASSERT_GE(shownAtStop, 1);
+        EXPECT_LT(shownAtStop, 18);
+        EXPECT_EQ(binding.RowCount, shownAtStop);
+        EXPECT_EQ(list->topLevelItemCount(), shownAtStop);
+        EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("VRX-9000-S Port 1"));
         if (withStatus) {
             EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^Get: Stop, SNMP Request is not active\. Receive at \d\d:\d\d:\d\d\.$)"))
                             .match(panel.text())
@@ -420,11 +427,13 @@ TEST_F(BindingsAgainstVrxSim, ClosingTheWindowWhileRowsAppear)
         binding->Asynchronous = asynchronous;
         bool closed = false;
         bool idle = false;
-        // The Close button, pressed while the walk processes messages after row 5:
-        // stop, wait while busy, delete.
+        // The Close button, pressed while the walk processes messages after
+        // the first rows shown: stop, wait while busy, delete.
+        int shownAtClose = 0;
         QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [&] {
-            if (list->topLevelItemCount() != 5)
+            if (shownAtClose > 0)
                 return;
+            shownAtClose = list->topLevelItemCount();
             // Posted like the click, so it runs among the messages processed after the row.
             QMetaObject::invokeMethod(
                 list,
@@ -443,7 +452,9 @@ TEST_F(BindingsAgainstVrxSim, ClosingTheWindowWhileRowsAppear)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_TRUE(closed);
         EXPECT_TRUE(idle);
-        EXPECT_EQ(list->topLevelItemCount(), 5);
+        ASSERT_GE(shownAtClose, 1);
+        EXPECT_LT(list->topLevelItemCount(), 18);
+        EXPECT_GE(list->topLevelItemCount(), shownAtClose);
         // Replies still on their way find nothing to call.
         QElapsedTimer settle;
         settle.start();

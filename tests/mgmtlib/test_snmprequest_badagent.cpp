@@ -1,6 +1,7 @@
 // The request engine against an agent that misbehaves: replies with fewer
-// or more bindings than asked, OIDs that do not advance or go back. Each
-// gives a clear error or an ended walk, never a hang.
+// or more bindings than asked, OIDs that do not advance or go back, GETBULK
+// answered with tooBig or not at all. Each gives a clear error, an ended
+// walk or a fallback to a plainer request, never a hang.
 #include "ScriptedSnmpAgent.h"
 
 #include "mgmtlib/NmDefaultDevice.h"
@@ -54,6 +55,7 @@ protected:
         r.timeout = 50;
         r.retries = 0;
         r.varList = NmSNMPVarList(twoColumns, NmSNMPVarList::Table, 1);
+        r.bulkWalk = false; // the scripts answer as to get-next
         r.onError = [this](const NmSNMPError& e) { reports.push_back(e); };
     }
 
@@ -149,16 +151,51 @@ TEST_F(RequestAgainstBadAgent, OidsThatGoBackEndTheWalk)
 TEST_F(RequestAgainstBadAgent, OneColumnStuckTheOtherAdvancing)
 {
     // Column A repeats row 1; column B goes on to 5 rows, then ends.
+    // A column that has ended is asked no more.
     ScriptedSnmpAgent agent([](std::uint8_t, const std::vector<SnmpOid>& oids) {
-        const std::uint32_t nextB = oids[1].size() == columnB.size() ? 1 : oids[1][columnB.size()] + 1;
-        std::vector<Binding> b {Binding::integer(instance(columnA, 1), 1)};
-        b.push_back(nextB > 5 ? Binding::endOfMibView(oids[1]) : Binding::integer(instance(columnB, nextB), 0));
+        std::vector<Binding> b;
+        for (const SnmpOid& oid : oids) {
+            if (oid.startsWith(columnA)) {
+                b.push_back(Binding::integer(instance(columnA, 1), 1));
+                continue;
+            }
+            const std::uint32_t nextB = oid.size() == columnB.size() ? 1 : oid[columnB.size()] + 1;
+            b.push_back(nextB > 5 ? Binding::endOfMibView(oid) : Binding::integer(instance(columnB, nextB), 0));
+        }
         return b;
     });
     NmSNMPRequest r;
     prepare(r, agent);
     EXPECT_EQ(walk(r), 5);
     EXPECT_EQ(r.varList[1].value, QStringLiteral("(NOTDONE)"));
+}
+
+TEST_F(RequestAgainstBadAgent, InstanceWithSubIdentifiersLeftOverIsNoRowOfTheTable)
+{
+    // Row 1, then an instance 1.5 that starts like row 1 but has one
+    // sub-identifier more than the single integer index takes.
+    ScriptedSnmpAgent agent([](std::uint8_t, const std::vector<SnmpOid>& oids) {
+        std::vector<Binding> b;
+        for (const SnmpOid& oid : oids) {
+            const SnmpOid& column = oid.startsWith(columnA) ? columnA : columnB;
+            SnmpOid next = instance(column, 1);
+            if (oid.size() > column.size())
+                next.append(5);
+            b.push_back(Binding::integer(next, 1));
+        }
+        return b;
+    });
+    NmSNMPRequest r;
+    prepare(r, agent);
+    bool ok = false;
+    ASSERT_TRUE(r.read(ok, true));
+    EXPECT_EQ(r.varList[0].value, QStringLiteral("1"));
+    try {
+        r.read(ok, false);
+        ADD_FAILURE() << "row 1.5 passed for row " << r.varList[0].value.toStdString();
+    } catch (const NmException& e) {
+        EXPECT_EQ(e.helpContext(), -514);
+    }
 }
 
 TEST_F(RequestAgainstBadAgent, RowIndexThatDoesNotFitRaisesBadKeyCount)
@@ -190,3 +227,164 @@ TEST_F(RequestAgainstBadAgent, RowIndexThatDoesNotFitRaisesBadKeyCount)
 }
 
 } // namespace
+
+// ---- GETBULK refused or cut short ----
+
+namespace {
+
+using Request = ScriptedSnmpAgent::Request;
+using Reply = ScriptedSnmpAgent::Reply;
+
+constexpr std::uint32_t tableRows = 23;
+
+// The next answer after oid in a table of columns A and B with rows 1..tableRows.
+Binding nextAfter(const SnmpOid& oid)
+{
+    for (const SnmpOid* column : {&columnA, &columnB}) {
+        if (oid.size() <= column->size() && SnmpOid(std::vector<std::uint32_t>(column->ids().begin(),
+                                                                               column->ids().begin()
+                                                                                   + static_cast<std::ptrdiff_t>(
+                                                                                       oid.size())))
+                                                    == oid)
+            return Binding::integer(instance(*column, 1), 1);
+        if (oid.startsWith(*column)) {
+            const std::uint32_t next = oid[column->size()] + 1;
+            if (next <= tableRows)
+                return Binding::integer(instance(*column, next), static_cast<std::int32_t>(next));
+            if (column == &columnA)
+                return Binding::integer(instance(columnB, 1), 1);
+        }
+    }
+    return Binding::endOfMibView(oid);
+}
+
+// A well-behaved answer to get-next or get-bulk.
+Reply serve(const Request& request)
+{
+    Reply reply;
+    if (request.pduType != 0xA5) {
+        for (const SnmpOid& oid : request.oids)
+            reply.bindings.push_back(nextAfter(oid));
+        return reply;
+    }
+    std::vector<SnmpOid> at = request.oids;
+    for (int rep = 0; rep < request.maxRepetitions; ++rep) {
+        for (SnmpOid& oid : at) {
+            const Binding b = nextAfter(oid);
+            reply.bindings.push_back(b);
+            oid = b.oid;
+        }
+    }
+    return reply;
+}
+
+struct FallbackCase {
+    const char* name;
+    std::function<Reply(const Request&)> bulkAnswer; // how the agent treats get-bulk
+    bool bulkAskedAgain; // whether later steps still ask get-bulk
+};
+
+} // namespace
+
+TEST_F(RequestAgainstBadAgent, RefusedOrOversizedBulkFallsBackWithNoRowLostOrRepeated)
+{
+    const FallbackCase cases[] = {
+        {"tooBig above 8 bindings",
+         [](const Request& r) {
+             if (r.maxRepetitions * static_cast<int>(r.oids.size()) > 8)
+                 return Reply {{}, 1, 0};
+             return serve(r);
+         },
+         true},
+        {"tooBig always", [](const Request&) { return Reply {{}, 1, 0}; }, false},
+        {"silent", [](const Request&) { return Reply {{}, 0, 0, true}; }, false},
+        {"genErr", [](const Request&) { return Reply {{}, 5, 1}; }, false},
+        {"empty reply", [](const Request&) { return Reply {}; }, false},
+    };
+    for (const FallbackCase& c : cases) {
+        for (const bool asynchronous : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (asynchronous ? ", asynchronous" : ""));
+            std::atomic<int> bulkRequests {0};
+            std::atomic<int> bulkAfterFallback {0};
+            std::atomic<bool> fellBack {false};
+            ScriptedSnmpAgent agent([&](const Request& request) {
+                if (request.pduType != 0xA5) {
+                    fellBack = true;
+                    return serve(request);
+                }
+                ++bulkRequests;
+                if (fellBack)
+                    ++bulkAfterFallback;
+                return c.bulkAnswer(request);
+            });
+            NmSNMPRequest r;
+            prepare(r, agent);
+            r.bulkWalk = true;
+            reports.clear();
+            std::vector<QStringList> rows;
+            const auto take = [&rows](const NmSNMPVarList& list) {
+                rows.push_back({list[0].value, list[1].value, list[2].value});
+            };
+            if (!asynchronous) {
+                bool ok = false;
+                for (bool more = r.read(ok, true); more && rows.size() < 100; more = r.read(ok, false))
+                    take(r.varList);
+            } else {
+                bool finished = false;
+                NmSNMPRequest::ReplyFunction onReply = [&](void*, const NmSNMPError& reply, NmSNMPVarList& list) {
+                    if (reply.finished) {
+                        EXPECT_EQ(reply.code, 0) << reply.message.toStdString();
+                        finished = true;
+                        return;
+                    }
+                    take(list);
+                    bool sent = false;
+                    r.readAsync(sent, onReply, nullptr, false);
+                    finished = !sent;
+                };
+                bool sent = false;
+                r.readAsync(sent, onReply, nullptr, true);
+                QElapsedTimer t;
+                t.start();
+                while (!finished && t.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                EXPECT_TRUE(finished);
+            }
+            ASSERT_EQ(rows.size(), tableRows);
+            for (std::uint32_t n = 1; n <= tableRows; ++n)
+                EXPECT_EQ(rows[n - 1], (QStringList {QString::number(n), QString::number(n), QString::number(n)}));
+            EXPECT_TRUE(reports.empty()) << reports.front().message.toStdString();
+            EXPECT_GE(bulkRequests.load(), 1);
+            EXPECT_EQ(fellBack.load(), !c.bulkAskedAgain);
+            EXPECT_EQ(bulkAfterFallback.load(), 0);
+        }
+    }
+}
+
+TEST_F(RequestAgainstBadAgent, BulkWalkAsksPastTheEndOnlyOnce)
+{
+    // Repetitions grow while replies come back whole; past the table's end
+    // the walk stops asking.
+    std::vector<Request> seen;
+    std::mutex guard;
+    ScriptedSnmpAgent agent([&](const Request& request) {
+        std::lock_guard lock(guard);
+        seen.push_back(request);
+        return serve(request);
+    });
+    NmSNMPRequest r;
+    prepare(r, agent);
+    r.bulkWalk = true;
+    EXPECT_EQ(walk(r), static_cast<int>(tableRows));
+    std::lock_guard lock(guard);
+    ASSERT_FALSE(seen.empty());
+    int pastTheEnd = 0;
+    for (const Request& request : seen) {
+        EXPECT_EQ(request.pduType, 0xA5);
+        for (const SnmpOid& oid : request.oids)
+            if (oid.startsWith(columnB) && oid.size() > columnB.size() && oid[columnB.size()] >= tableRows)
+                ++pastTheEnd;
+    }
+    EXPECT_EQ(pastTheEnd, 0); // no request starts at or after the last row
+    EXPECT_LE(seen.size(), 2u);
+}

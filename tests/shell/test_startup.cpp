@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(l.AuthPasswordText, "");
                         EXPECT_EQ(l.ContextEngineIdText, "");
                     }},
+        StartupCase{"CfgBulkWalkZeroKeepsGetNext", "b.cfg", "[Program Information]\nAgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"
+                    "AuthProtocol=0\nPrivProtocol=0\nBulkWalk=0\n",
+                    {"/Ib", "/Rr"},
+                    [](const NmDefaultDevice& d, const LaunchSettings&) { EXPECT_FALSE(d.bulkWalk); }},
+        StartupCase{"CfgWithoutBulkWalkUsesGetBulk", "g.cfg", "[Program Information]\nAgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"
+                    "AuthProtocol=0\nPrivProtocol=0\n",
+                    {"/Ig", "/Rr"},
+                    [](const NmDefaultDevice& d, const LaunchSettings&) { EXPECT_TRUE(d.bulkWalk); }},
         StartupCase{"PortAfterVersion3IsTaken", nullptr, nullptr, {"/I1.1.1.1", "/v3", "/t1610"},
                     [](const NmDefaultDevice& d, const LaunchSettings& l) {
                         EXPECT_EQ(d.device.port, 1610);

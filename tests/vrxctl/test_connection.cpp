@@ -122,7 +122,8 @@ TEST(VrxctlConnection, ALongReadShowsItsProgressOnATerminal)
     VrxSimFixture sim({QStringLiteral("--delay-ms"), QStringLiteral("150")});
     ASSERT_TRUE(sim.start()) << sim.output().toStdString();
     const QStringList arguments = {QStringLiteral("read"), QStringLiteral("-c"), QStringLiteral("tandem"),
-                                   QStringLiteral("127.0.0.1:%1").arg(sim.port()), QStringLiteral("Bridge > 802.1D > Port Table")};
+                                   QStringLiteral("127.0.0.1:%1").arg(sim.port()), QStringLiteral("Bridge > 802.1D > Port Table"),
+                                   QStringLiteral("--get-next")}; // one request per row: a long read
 
     const VrxctlRunner runner;
     const VrxctlResult piped = runner.run(arguments);
