@@ -20,6 +20,15 @@ int BoundedWait::limitMs(const NmSNMPRequest& request)
     return int(std::min<qint64>(tries * timeoutMs, std::numeric_limits<int>::max()));
 }
 
+int BoundedWait::walkLimitMs(const NmSNMPRequest& request)
+{
+    // A walk of an SNMPv2c/v3 agent that leaves its GETBULK unanswered asks
+    // again with get-next, so it may run two rounds of tries before it ends.
+    const bool bulk = request.bulkWalk && request.security.version != NmSNMPSecurity::V1;
+    return bulk ? int(std::min<qint64>(2 * qint64(limitMs(request)), std::numeric_limits<int>::max()))
+                : limitMs(request);
+}
+
 QString BoundedWait::timeoutText()
 {
     return NmSNMPStatus::message(NmSNMPStatus::Timeout);

@@ -16,6 +16,9 @@ class BoundedWait {
 public:
     // (retries + 1) x time-out of the request, in milliseconds.
     static int limitMs(const NmSNMPRequest& request);
+    // How long a table walk of the request may take against an agent that
+    // stops answering: one round of tries, two when it walks with GETBULK.
+    static int walkLimitMs(const NmSNMPRequest& request);
     // The engine's text for a request that timed out.
     static QString timeoutText();
 

@@ -97,6 +97,9 @@ protected:
 TEST_F(BindingOwnerOnSilentAgent, ClosingWhileNoReplyComesEndsWithinTheBoundAndFreesTheBindingLater)
 {
     TableWindow w(portTable());
+    // Row by row (get-next), so that a request is still waiting for its reply
+    // when the window closes: a GETBULK would fetch the whole table at once.
+    w.binding->Request.bulkWalk = false;
     ASSERT_TRUE(w.binding->Get());
     // The agent answers three requests, then nothing more: the fourth
     // row's request stays without a reply.

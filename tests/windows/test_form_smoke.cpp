@@ -244,7 +244,7 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
     TMainForm mainForm(parameters());
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     NmSNMPRequest probe; // seeded from the default device, as every binding's request
-    const int bound = BoundedWait::limitMs(probe);
+    const int bound = BoundedWait::walkLimitMs(probe);
 
     int reading = 0;
     for (const MenuCommand* c : registeredFormCommands()) {
