@@ -163,8 +163,9 @@ TEST_F(MainFormTest, EveryTopLevelMenuIsVisibleAtTheWindowsWidth)
             EXPECT_TRUE(bar->rect().contains(place)) << when << ": " << top->text().toStdString();
         }
         for (const QWidget* child : bar->findChildren<QWidget*>())
-            if (child->objectName() == QLatin1String("qt_menubar_ext_button"))
+            if (child->objectName() == QLatin1String("qt_menubar_ext_button")) {
                 EXPECT_FALSE(child->isVisible()) << when << ": the overflow button shows";
+            }
     };
     checkMenus("before the front panel");
     ASSERT_TRUE(waitFor([&] { return form.currentFrontPanel() != nullptr; }));

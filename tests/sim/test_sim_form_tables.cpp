@@ -115,8 +115,9 @@ TEST_F(FormTablesOnSim, TableWalksHoldOnlyRowInstances)
         }
         for (const auto& [column, rows] : rowsByColumn) {
             SCOPED_TRACE(column.toStdString());
-            if (!c.rows.empty())
+            if (!c.rows.empty()) {
                 EXPECT_EQ(rows, c.rows);
+            }
             EXPECT_EQ(rows, rowsByColumn.begin()->second); // every column has the same rows
         }
     }

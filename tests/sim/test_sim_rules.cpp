@@ -98,8 +98,9 @@ TEST_F(SimRules, SafeguardFallingThresholdStaysAtOrBelowRising)
         SCOPED_TRACE(step.what);
         const ToolResult result = set(step.bindings);
         EXPECT_EQ(result.code == 0, step.accepted) << result.all().toStdString();
-        if (!step.accepted)
+        if (!step.accepted) {
             EXPECT_TRUE(result.err.contains(QStringLiteral("inconsistentValue"))) << result.all().toStdString();
+        }
     }
     EXPECT_EQ(get(rising), QStringLiteral("INTEGER: 100"));
     EXPECT_EQ(get(falling), QStringLiteral("INTEGER: 90"));

@@ -62,8 +62,9 @@ protected:
         dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
         auto* form = qobject_cast<Form*>(dialog.get());
         EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form)
+        if (form) {
             EXPECT_TRUE(settle());
+        }
         return form;
     }
     QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
