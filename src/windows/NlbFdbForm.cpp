@@ -58,12 +58,7 @@ NlbFdbForm::NlbFdbForm(QWidget* owner, const NmSNMPVarDescriptor* table, bool wi
     left->addWidget(LV_NlbFdbEntry, 1);
     left->addLayout(fields);
     left->addWidget(box);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(body, 1);
-    outer->addWidget(StatusBar1);
+    LayOutColumns(left, buttons, StatusBar1);
     resize(600, 560);
     ScreenGrowth::GrowUnlessAtBaseDensity(this);
 }

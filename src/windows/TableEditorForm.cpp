@@ -8,6 +8,7 @@
 #include "platform/GuiDialogs.h"
 
 #include <QAbstractItemModel>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -31,6 +32,16 @@ QStatusBar* TableEditorForm::MakeStatusBar(const char* name)
     m_statusPanel->setObjectName(QStringLiteral("Panel0"));
     bar->addWidget(m_statusPanel, 1);
     return bar;
+}
+
+void TableEditorForm::LayOutColumns(QLayout* left, QLayout* buttons, QStatusBar* statusBar)
+{
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(buttons);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body, 1);
+    outer->addWidget(statusBar);
 }
 
 QPushButton* TableEditorForm::MakeButton(const char* name, const QString& caption, std::function<void()> clicked)

@@ -21,6 +21,7 @@ class NmVarFlagGuard;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QLayout;
 class QStatusBar;
 class QTreeWidget;
 class WindowBindings;
@@ -46,6 +47,10 @@ public:
 protected:
     // The status bar with its one panel, named as the window names it.
     QStatusBar* MakeStatusBar(const char* name = "StatusBar1");
+    // The usual table-window layout: the list and detail column on the left
+    // (taking the spare width), the button column on the right, the status
+    // bar below both.
+    void LayOutColumns(QLayout* left, QLayout* buttons, QStatusBar* statusBar);
     // A named push button that runs the handler when clicked.
     QPushButton* MakeButton(const char* name, const QString& caption, std::function<void()> clicked);
     // Keeps the label showing the list's row count in decimal.

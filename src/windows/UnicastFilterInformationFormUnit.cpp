@@ -61,12 +61,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner) : T
     left->addWidget(LV_dot1qStaticUnicastEntry, 1);
     left->addLayout(fields);
     left->addWidget(GB_AllowToGoToPort);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(body, 1);
-    outer->addWidget(StatusBar1);
+    LayOutColumns(left, buttons, StatusBar1);
     resize(640, 600);
 
     try {

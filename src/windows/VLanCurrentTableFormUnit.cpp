@@ -56,12 +56,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner) : TableEditorForm(o
     left->addWidget(LV_dot1qVlanCurrentEntry, 1);
     left->addLayout(detail);
     left->addWidget(PageControl1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(body, 1);
-    outer->addWidget(StatusBar1);
+    LayOutColumns(left, buttons, StatusBar1);
     resize(640, 600);
 
     FormCreate();

@@ -54,12 +54,7 @@ TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TableEditorForm(owner)
     left->addWidget(LV_dot1qVlanStaticEntry, 1);
     left->addWidget(BuildDetail());
     left->addWidget(PageControl1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(body, 1);
-    outer->addWidget(StatusBar1);
+    LayOutColumns(left, buttons, StatusBar1);
     resize(640, 640);
 
     FormCreate();
