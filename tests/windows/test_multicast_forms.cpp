@@ -3,6 +3,7 @@
 // input each refuses before anything is sent, and the device's refusals.
 #include "WindowTestSupport.h"
 
+#include "generator/BoundedWait.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "panel/FormInputChecks.h"
 #include "panel/PortUnitFormUnit.h"
@@ -420,6 +421,28 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupForAVlanThatIsNoMulticastVlanIsRefu
     form->btnGet->click();
     ASSERT_TRUE(settle());
     EXPECT_EQ(form->ListView1->topLevelItemCount(), rows);
+}
+
+// Add stops a running read and waits for it to end before writing: against
+// an agent that has stopped answering, that wait gives up after the
+// request's own time-out, shows the time-out text and writes nothing,
+// instead of hanging.
+TEST_F(MulticastFormsTest, MulticastVlanGroupAddWaitsBoundedForAReadThatGetsNoAnswer)
+{
+    startSim();
+    NmDefaultDevice::instance().timeout = 20; // 0.2 s a try
+    auto* form = open<TIGMPMulticastVlanForm>(Snooping + QStringList{"Multicast VLAN Group"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(sim->stop());
+    form->btnGet->click();
+    ASSERT_TRUE(form->TableBinding()->Busy);
+    addRange(form, "10", "239.7.0.1", "239.7.0.2");
+    EXPECT_TRUE(status().contains(BoundedWait::timeoutText())) << status().toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_TRUE(sim->sets().isEmpty());
+    EXPECT_FALSE(form->GroupAddForm->isVisible());
+    // The abandoned read ends by its own time-out.
+    ASSERT_TRUE(settle());
 }
 
 // ---- clearing dynamic groups ----
