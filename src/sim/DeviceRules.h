@@ -57,8 +57,17 @@ public:
     using WriteEffect = std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)>;
     // instance: the object read; stored: what the store holds for it.
     using ReadView = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
+    // Runs once a set has created a row of the table (its entry OID), with
+    // the row's instance: for columns the device fills itself, such as one
+    // that repeats a part of the index.
+    struct RowCreation {
+        OidVector entry;
+        std::function<void(MibStore& store, const OidVector& instance)> fill;
+    };
 
     void addConsistencyCheck(OidVector group, ConsistencyCheck check, bool checksDestroyedRows = false);
+    void addRowCreation(RowCreation creation);
+    const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
     // object: a scalar instance or a column (every cell of it).
@@ -78,4 +87,5 @@ private:
     std::vector<Action> m_actions;
     std::vector<std::pair<OidVector, WriteEffect>> m_writeEffects;
     std::vector<std::pair<OidVector, ReadView>> m_readViews;
+    std::vector<RowCreation> m_rowCreations;
 };
