@@ -34,6 +34,8 @@ public:
     std::string stateDir; // empty: a temporary folder, removed at exit
     std::string profilePath; // empty: the profile installed beside the program
     std::size_t fdbEntries = 8;
+    static constexpr std::size_t MaxLldpRemotes = 100000;
+    int lldpRemotes = -1; // --lldp-remotes; -1: the switch's default
     int delayMs = 0;
     double dropRate = 0.0;
     std::optional<std::uint64_t> stopAfter;
