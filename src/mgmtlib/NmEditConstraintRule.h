@@ -60,6 +60,9 @@ public:
     // or -1 when every character fits.
     qsizetype firstRefused(QStringView text) const;
 
+    // The common catalogue's entry for an empty text where one is needed.
+    static constexpr int EmptyValueEntry = 3;
+
     struct Failure {
         int entry;       // common catalogue entry; the error number is -entry
         QString message; // the entry with its placeholders filled

@@ -217,6 +217,10 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
+        if (change.kind != SetTransaction::RowChange::Kind::Changed)
+            for (const DeviceRules::RowFollower& follower : m_store.rules().rowFollowers())
+                if (follower.leader == entry)
+                    follower.follow(m_store, change.instance, change.kind == SetTransaction::RowChange::Kind::Created);
         if (entry == VlanStaticEntry) {
             vlansChanged = true;
             if (change.kind == SetTransaction::RowChange::Kind::Destroyed)

@@ -6,7 +6,10 @@
 //   check answers noError or the status the whole set fails with
 //   (inconsistentValue, wrongValue, resourceUnavailable, ...);
 // - action objects: a write triggers something on the device and the
-//   object then reads its resting value again ("start" reads back "none").
+//   object then reads its resting value again ("start" reads back "none");
+// - row followers: a table whose rows come and go with those of another
+//   (a vendor extension keyed like a standard table), kept in step after
+//   a set is committed.
 //
 // Tables whose rows come and go through a status column other than
 // RowStatus are set on the table itself (MibTable::setEntryStatus).
@@ -47,15 +50,25 @@ public:
         std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)> effect;
     };
 
+    struct RowFollower {
+        OidVector leader; // the entry OID of the table whose rows are followed
+        // Runs once per row of the leader created (true) or destroyed
+        // (false) by a committed set, with the row's instance.
+        std::function<void(MibStore& store, const OidVector& instance, bool created)> follow;
+    };
+
     void addConsistencyCheck(OidVector group, ConsistencyCheck check);
     // A second action for the same object replaces the first.
     void addAction(Action action);
+    void addRowFollower(RowFollower follower);
 
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
     // The action whose object is the instance or its column; null when none.
     const Action* actionFor(const OidVector& instance) const;
+    const std::vector<RowFollower>& rowFollowers() const { return m_followers; }
 
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
+    std::vector<RowFollower> m_followers;
 };

@@ -191,6 +191,13 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--fdb-entries takes a number from 0 to 16777216";
                 return false;
             }
+        } else if (name == "--vlans") {
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, staticVlans) || staticVlans > 4094) {
+                *error = "--vlans takes a number from 0 to 4094";
+                return false;
+            }
         } else if (name == "--delay-ms") {
             if (!value(text))
                 return false;
@@ -293,6 +300,10 @@ Device:
                             vrx-9000-s.profile beside the program)
   --fdb-entries N           learned entries in the 802.1Q forwarding table
                             (dot1qTpFdbTable), 0 to 16777216 (default 8)
+  --vlans N                 configured static VLANs (dot1qVlanStaticTable), the
+                            profile's among them, up to 4094; the added ones
+                            are active, named VLAN<id>, every port a tagged
+                            member (default 0: the profile's VLANs alone)
   --check                   load the profile, report what it holds and exit
 
 Faults, for reliability tests:
