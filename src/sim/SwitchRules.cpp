@@ -1,6 +1,7 @@
 #include "sim/SwitchRules.h"
 
 #include "sim/MibStore.h"
+#include "sim/ProtectionRules.h"
 #include "sim/TableEditorRules.h"
 
 namespace {
@@ -84,4 +85,5 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     TableEditorRules::install(store);
+    ProtectionRules::install(store);
 }
