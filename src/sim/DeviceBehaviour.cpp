@@ -221,6 +221,10 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
             for (const DeviceRules::RowFollower& follower : m_store.rules().rowFollowers())
                 if (follower.leader == entry)
                     follower.follow(m_store, change.instance, change.kind == SetTransaction::RowChange::Kind::Created);
+        if (change.kind == SetTransaction::RowChange::Kind::Created)
+            for (const DeviceRules::RowCreation& creation : m_store.rules().rowCreations())
+                if (creation.entry == entry)
+                    creation.fill(m_store, change.instance);
         if (entry == VlanStaticEntry) {
             vlansChanged = true;
             if (change.kind == SetTransaction::RowChange::Kind::Destroyed)

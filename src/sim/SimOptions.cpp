@@ -198,6 +198,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--vlans takes a number from 0 to 4094";
                 return false;
             }
+        } else if (name == "--igmp-groups") {
+            if (!value(text))
+                return false;
+            std::size_t groups = 0;
+            if (!parseNumber(text, groups) || groups > (1u << 24) - 1) {
+                *error = "--igmp-groups takes a number from 0 to 16777215";
+                return false;
+            }
+            igmpGroups = groups;
         } else if (name == "--delay-ms") {
             if (!value(text))
                 return false;
@@ -304,6 +313,8 @@ Device:
                             profile's among them, up to 4094; the added ones
                             are active, named VLAN<id>, every port a tagged
                             member (default 0: the profile's VLANs alone)
+  --igmp-groups N           learned groups in the IGMP snooping group table
+                            instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit
 
 Faults, for reliability tests:

@@ -35,6 +35,7 @@ public:
     std::string profilePath; // empty: the profile installed beside the program
     std::size_t fdbEntries = 8;
     std::size_t staticVlans = 0; // --vlans; 0: the profile's VLANs alone
+    std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;
     std::optional<std::uint64_t> stopAfter;

@@ -1,6 +1,7 @@
 #include "sim/SwitchRules.h"
 
 #include "sim/MibStore.h"
+#include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
 #include "sim/TableEditorRules.h"
 
@@ -85,5 +86,6 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     TableEditorRules::install(store);
+    MulticastRules::install(store);
     ProtectionRules::install(store);
 }
