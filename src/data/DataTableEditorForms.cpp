@@ -125,11 +125,14 @@ const NmSNMPVarDescriptor nlbMulticastFdbTable[] = {
 };
 
 // Under 1.3.6.1.2.1.4.35.1, indexed by interface, address type and address;
-// the last-updated column is not read.
+// the last-updated column is not read. The address is an InetAddress, a
+// string of any length, so the index gives its length and then its octets:
+// the form of an object identifier, which shows an IPv4 address as its
+// dotted quad (4.10.90.90.1 reads 10.90.90.1).
 const NmSNMPVarDescriptor ipNetToPhysicalTable[] = {
     {"1.3.6.1.2.1.4.35.1.1", "Interface Index", NmSyntax::Integer, NmVarFlag::Index},
     {"1.3.6.1.2.1.4.35.1.2", "IP Type", NmSyntax::Integer, NmVarFlag::Index, &inetAddressType},
-    {"1.3.6.1.2.1.4.35.1.3", "IP Address", NmSyntax::InetAddress, NmVarFlag::Index},
+    {"1.3.6.1.2.1.4.35.1.3", "IP Address", NmSyntax::ObjectId, NmVarFlag::Index},
     {"1.3.6.1.2.1.4.35.1.4", "MAC Address", NmSyntax::MacAddress, NmVarFlag::ReadWrite},
     {"1.3.6.1.2.1.4.35.1.6", "Type", NmSyntax::Integer, NmVarFlag::ReadWrite, &arpEntryType},
     {"1.3.6.1.2.1.4.35.1.7", "State", NmSyntax::Integer, NmVarFlag::Readable, &arpEntryState},

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int BadFormatEntry = 2;
-constexpr int EmptyValueEntry = 3;
 
 [[noreturn]] void raiseBadFormat()
 {
@@ -285,7 +284,7 @@ NmEditConstraint::ExitVerdict NmEditConstraint::judgeExit(_EditConstraint_s& rec
         return {ExitOutcome::Skip, {}};
     if (text.isEmpty()) {
         if (record.Rule.hasFlag(NmEditConstraintRule::NotEmpty))
-            return {ExitOutcome::Fail, record.Rule.failure(EmptyValueEntry).message};
+            return {ExitOutcome::Fail, record.Rule.failure(NmEditConstraintRule::EmptyValueEntry).message};
         return {ExitOutcome::Skip, {}};
     }
     if (record.Rule.UseCheck && record.Check) {

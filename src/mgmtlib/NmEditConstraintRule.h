@@ -62,6 +62,8 @@ public:
 
     // The common catalogue entry of a number outside its minimum and maximum.
     static constexpr int OutOfRangeEntry = 8;
+    // The common catalogue's entry for an empty text where one is needed.
+    static constexpr int EmptyValueEntry = 3;
 
     struct Failure {
         int entry;       // common catalogue entry; the error number is -entry

@@ -224,6 +224,10 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
+        if (change.kind != SetTransaction::RowChange::Kind::Changed)
+            for (const DeviceRules::RowFollower& follower : m_store.rules().rowFollowers())
+                if (follower.leader == entry)
+                    follower.follow(m_store, change.instance, change.kind == SetTransaction::RowChange::Kind::Created);
         if (change.kind == SetTransaction::RowChange::Kind::Created)
             for (const DeviceRules::RowCreation& creation : m_store.rules().rowCreations())
                 if (creation.entry == entry)

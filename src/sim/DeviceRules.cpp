@@ -52,6 +52,11 @@ void DeviceRules::addAction(Action action)
         m_actions.push_back(std::move(action));
 }
 
+void DeviceRules::addRowFollower(RowFollower follower)
+{
+    m_followers.push_back(std::move(follower));
+}
+
 const DeviceRules::Action* DeviceRules::actionFor(const OidVector& instance) const
 {
     for (const Action& action : m_actions)

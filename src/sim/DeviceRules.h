@@ -11,6 +11,9 @@
 //   clock set now runs from the time written);
 // - read views: objects whose reads the device computes from what it
 //   holds (a clock that runs, a key that reads back empty).
+// - row followers: a table whose rows come and go with those of another
+//   (a vendor extension keyed like a standard table), kept in step after
+//   a set is committed.
 //
 // Tables whose rows come and go through a status column other than
 // RowStatus are set on the table itself (MibTable::setEntryStatus).
@@ -57,6 +60,12 @@ public:
     using WriteEffect = std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)>;
     // instance: the object read; stored: what the store holds for it.
     using ReadView = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
+    struct RowFollower {
+        OidVector leader; // the entry OID of the table whose rows are followed
+        // Runs once per row of the leader created (true) or destroyed
+        // (false) by a committed set, with the row's instance.
+        std::function<void(MibStore& store, const OidVector& instance, bool created)> follow;
+    };
     // Runs once a set has created a row of the table (its entry OID), with
     // the row's instance: for columns the device fills itself, such as one
     // that repeats a part of the index.
@@ -73,6 +82,7 @@ public:
     // object: a scalar instance or a column (every cell of it).
     void addWriteEffect(OidVector object, WriteEffect effect);
     void addReadView(OidVector object, ReadView view);
+    void addRowFollower(RowFollower follower);
 
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
     // The action whose object is the instance or its column; null when none.
@@ -81,11 +91,13 @@ public:
     std::vector<const WriteEffect*> writeEffectsFor(const OidVector& instance) const;
     // The view of the instance or its column; null when it reads as stored.
     const ReadView* readViewFor(const OidVector& instance) const;
+    const std::vector<RowFollower>& rowFollowers() const { return m_followers; }
 
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
     std::vector<std::pair<OidVector, WriteEffect>> m_writeEffects;
     std::vector<std::pair<OidVector, ReadView>> m_readViews;
+    std::vector<RowFollower> m_followers;
     std::vector<RowCreation> m_rowCreations;
 };

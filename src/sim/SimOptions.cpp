@@ -200,6 +200,13 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 return false;
             }
             lldpRemotes = int(remotes);
+        } else if (name == "--vlans") {
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, staticVlans) || staticVlans > 4094) {
+                *error = "--vlans takes a number from 0 to 4094";
+                return false;
+            }
         } else if (name == "--igmp-groups") {
             if (!value(text))
                 return false;
@@ -314,6 +321,10 @@ Device:
   --lldp-remotes N          LLDP neighbours the switch has learned (lldpRemTable
                             and their link aggregation), spread over the linked
                             ports, 0 to 100000 (default 4)
+  --vlans N                 configured static VLANs (dot1qVlanStaticTable), the
+                            profile's among them, up to 4094; the added ones
+                            are active, named VLAN<id>, every port a tagged
+                            member (default 0: the profile's VLANs alone)
   --igmp-groups N           learned groups in the IGMP snooping group table
                             instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit

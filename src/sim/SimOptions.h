@@ -36,6 +36,7 @@ public:
     std::size_t fdbEntries = 8;
     static constexpr std::size_t MaxLldpRemotes = 100000;
     int lldpRemotes = -1; // --lldp-remotes; -1: the switch's default
+    std::size_t staticVlans = 0; // --vlans; 0: the profile's VLANs alone
     std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;

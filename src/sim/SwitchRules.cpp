@@ -5,6 +5,7 @@
 #include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
 #include "sim/TimeAuthRules.h"
+#include "sim/TableEditorRules.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     LldpRules::install(store);
+    TableEditorRules::install(store);
     MulticastRules::install(store);
     ProtectionRules::install(store);
     TimeAuthRules::install(store);

@@ -12,6 +12,7 @@
 #include "sim/SetLogWriter.h"
 #include "sim/SimOptions.h"
 #include "sim/SnmpAgentHost.h"
+#include "sim/StaticVlanFiller.h"
 #include "sim/SwitchRules.h"
 
 #include <csignal>
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     try {
         DeviceProfile::load(profile, store, DeviceBehaviour::dynamicSources());
         ForwardingTableFiller::fill(store, options.fdbEntries);
+        StaticVlanFiller::fill(store, options.staticVlans);
         // Everything the module's generated windows read that the profile
         // leaves out gets plausible values of its own.
         for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))

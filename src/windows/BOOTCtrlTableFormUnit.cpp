@@ -4,7 +4,6 @@
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "platform/GuiDialogs.h"
 #include "windows/FormRegistry.h"
@@ -12,7 +11,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,30 +34,20 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget* owner) : TableEditorForm(owner)
     DeleteBtn = MakeButton("DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
     AddBtn = MakeButton("AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { close(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, btnClose})
-        buttons->addWidget(button);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(LV_BootpCtrlEntry, 1);
-    outer->addLayout(buttons);
-    outer->addWidget(StatusBar1);
+    LayOutStacked(LV_BootpCtrlEntry, nullptr, ButtonRow({RefreshBtn, DeleteBtn, AddBtn, btnClose}), StatusBar1);
     resize(520, 420);
 
     NewBootpCtrlForm = new TNewBootpCtrlForm(this);
     NewBootpCtrlForm->OnSet = [this] { return WriteNewEntry(); };
-    try {
+    CreateBindings([this] {
         m_table = CreateBinding(DataTableEditorForms::dhcpRelayControlTable, 2, 2, LV_BootpCtrlEntry);
         m_table->BindEdit(0, QStringLiteral("%s"), NewBootpCtrlForm->Edit1);
         m_table->BindEdit(1, QStringLiteral("%s"), NewBootpCtrlForm->Edit2);
         m_table->BindDropDownList(2, ComboBox1);
-        connect(LV_BootpCtrlEntry->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { DeleteBtn->setEnabled(!LV_BootpCtrlEntry->selectedItems().isEmpty()); });
+        WhenSelectionChanges(LV_BootpCtrlEntry,
+                             [this] { DeleteBtn->setEnabled(!LV_BootpCtrlEntry->selectedItems().isEmpty()); });
         StartRead(*m_table);
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-    }
+    });
     DeleteBtn->setEnabled(false);
 }
 

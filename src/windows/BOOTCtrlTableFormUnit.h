@@ -4,11 +4,6 @@
 // selected entry.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
 class TNewBootpCtrlForm;
 
 class TBOOTCtrlTableForm : public TableEditorForm {
@@ -25,15 +20,8 @@ public:
 
     QTreeWidget* LV_BootpCtrlEntry = nullptr;
     QComboBox* ComboBox1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* DeleteBtn = nullptr;
-    QPushButton* AddBtn = nullptr;
-    QPushButton* btnClose = nullptr;
     // The add dialog, made with the window and freed with it.
     TNewBootpCtrlForm* NewBootpCtrlForm = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void DeleteBtnClick();
@@ -41,6 +29,4 @@ public:
 
 private:
     bool WriteNewEntry();
-
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

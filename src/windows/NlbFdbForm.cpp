@@ -3,7 +3,6 @@
 #include "data/DataTableEditorForms.h"
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
 #include "panel/PortUnitFormUnit.h"
@@ -15,7 +14,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,35 +48,27 @@ NlbFdbForm::NlbFdbForm(QWidget* owner, const NmSNMPVarDescriptor* table, bool wi
     AddBtn = MakeButton("AddBtn", QStringLiteral("Add"), [this] { AddBtnClick(); });
     DeleteBtn = MakeButton("DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { close(); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(LV_NlbFdbEntry, 1);
     left->addLayout(fields);
     left->addWidget(box);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnClose}), StatusBar1);
     resize(600, 560);
     ScreenGrowth::GrowUnlessAtBaseDensity(this);
 }
 
 void NlbFdbForm::FormCreate()
 {
-    try {
+    CreateBindings([this] {
         m_table = CreateBinding(m_descriptors, 3, m_withVlan ? 2 : 1, LV_NlbFdbEntry);
         if (m_withVlan)
             m_table->BindEdit(0, QStringLiteral("%i{n1x4094}"), ED_MulticastVID);
         m_table->BindEdit(Column(MacColumn), QStringLiteral("%h"), ED_MACAddress);
         EgressGrid->BindUnitBits(*m_table, Column(EgressColumn));
         m_table->BindDropDownList(Column(RowStatusColumn), UStatus);
-        connect(LV_NlbFdbEntry->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { RowSelected(); });
+        WhenSelectionChanges(LV_NlbFdbEntry, [this] { RowSelected(); });
         StartRead(*m_table);
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-    }
+    });
     RowSelected();
 }
 

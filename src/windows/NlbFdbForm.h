@@ -4,13 +4,6 @@
 // windows differ only in their table and in the VLAN edit.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class TPortUitForm;
 struct NmSNMPVarDescriptor;
 
 class NlbFdbForm : public TableEditorForm {
@@ -27,14 +20,6 @@ public:
     QLineEdit* ED_MACAddress = nullptr;
     QComboBox* UStatus = nullptr;
     TPortUitForm* EgressGrid = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* AddBtn = nullptr;
-    QPushButton* DeleteBtn = nullptr;
-    QPushButton* btnClose = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void SetBtnClick();
@@ -52,7 +37,6 @@ private:
 
     const NmSNMPVarDescriptor* m_descriptors;
     bool m_withVlan;
-    NmSNMPRequest2Edits* m_table = nullptr;
 };
 
 class TNLBUnicastFDBForm : public NlbFdbForm {

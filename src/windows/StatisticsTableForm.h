@@ -4,20 +4,14 @@
 // The MAC statistics and diagnostics windows differ only in their table.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
 struct NmSNMPVarDescriptor;
 
 class StatisticsTableForm : public TableEditorForm {
     Q_OBJECT
 public:
     QTreeWidget* ListView1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QPushButton* Button1 = nullptr;
 
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
     void Button1Click();
 
 protected:
@@ -27,7 +21,6 @@ protected:
 
 private:
     const NmSNMPVarDescriptor* m_descriptors;
-    NmSNMPRequest2Edits* m_table = nullptr;
 };
 
 class TMacStatisticTableForm : public StatisticsTableForm {

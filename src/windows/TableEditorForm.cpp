@@ -1,6 +1,8 @@
 #include "windows/TableEditorForm.h"
 
+#include "generator/BoundedWait.h"
 #include "generator/WindowBindings.h"
+#include "mgmtlib/NmEditConstraint.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPVarList.h"
@@ -9,7 +11,10 @@
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -44,6 +49,17 @@ void TableEditorForm::LayOutColumns(QLayout* left, QLayout* buttons, QStatusBar*
     outer->addWidget(statusBar);
 }
 
+void TableEditorForm::LayOutStacked(QWidget* list, QLayout* fields, QLayout* buttons, QStatusBar* statusBar)
+{
+    auto* outer = new QVBoxLayout(this);
+    if (list)
+        outer->addWidget(list, 1);
+    if (fields)
+        outer->addLayout(fields);
+    outer->addLayout(buttons);
+    outer->addWidget(statusBar);
+}
+
 QPushButton* TableEditorForm::MakeButton(const char* name, const QString& caption, std::function<void()> clicked)
 {
     auto* button = new QPushButton(caption, this);
@@ -51,6 +67,79 @@ QPushButton* TableEditorForm::MakeButton(const char* name, const QString& captio
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [clicked = std::move(clicked)] { clicked(); });
     return button;
+}
+
+QVBoxLayout* TableEditorForm::ButtonColumn(std::initializer_list<QPushButton*> buttons, QLabel* counter)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons)
+        column->addWidget(button);
+    column->addStretch(1);
+    if (counter) {
+        column->addWidget(new QLabel(QStringLiteral("Samples"), this));
+        column->addWidget(counter);
+    }
+    return column;
+}
+
+QHBoxLayout* TableEditorForm::ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void TableEditorForm::WhenSelectionChanges(QTreeWidget* list, std::function<void()> handler)
+{
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [handler = std::move(handler)] { handler(); });
+}
+
+void TableEditorForm::PaintLocked(QWidget* control, bool locked) const
+{
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Base, locked ? palette().color(QPalette::Window) : QColor(Qt::white));
+    control->setPalette(colours);
+}
+
+bool TableEditorForm::CreateBindings(const std::function<void()>& steps)
+{
+    try {
+        steps();
+        return true;
+    } catch (const NmException& error) {
+        m_bindings->setReady(true);
+        if (m_statusPanel)
+            m_statusPanel->setText(error.message());
+        return false;
+    }
+}
+
+bool TableEditorForm::EditsPass(const NmSNMPRequest2Edits& binding, std::initializer_list<QLineEdit*> edits,
+                                bool emptyRefused)
+{
+    if (!binding.Constraints)
+        return true;
+    for (QLineEdit* edit : edits) {
+        const _EditConstraint_s* constraint = binding.Constraints->record(edit);
+        if (!constraint)
+            continue;
+        const QString text = edit->text();
+        std::optional<NmEditConstraintRule::Failure> failure;
+        if (!text.isEmpty())
+            failure = constraint->Rule.check(text);
+        else if (emptyRefused)
+            failure = constraint->Rule.failure(NmEditConstraintRule::EmptyValueEntry);
+        if (!failure)
+            continue;
+        NmDialogs::showMessage(this, failure->message);
+        if (edit->isEnabled())
+            edit->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void TableEditorForm::CountRows(QTreeWidget* list, QLabel* counter)
@@ -112,6 +201,12 @@ bool TableEditorForm::StartRead(NmSNMPRequest2Controls& binding)
         ShowError(binding, library ? library->message() : QString::fromLocal8Bit(error.what()), false);
         return false;
     }
+}
+
+bool TableEditorForm::StopRead(NmSNMPRequest2Controls& binding)
+{
+    binding.Request.active = false;
+    return BoundedWait::untilIdle(binding) && BoundedWait::untilReady(*m_bindings, binding);
 }
 
 bool TableEditorForm::ReadQuietly(NmSNMPRequest2Controls& binding)

@@ -14,16 +14,27 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
+// What the table windows are made of, declared once for all of them.
 class NmSNMPRequest2Controls;
 class NmSNMPRequest2Edits;
 class NmVarFlagGuard;
 class QBoxLayout;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QLayout;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
 class QStatusBar;
+class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class TPortUitForm;
 class WindowBindings;
 struct NmSNMPVarDescriptor;
 
@@ -35,6 +46,18 @@ public:
     explicit TableEditorForm(QWidget* owner);
     ~TableEditorForm() override;
 
+    // The controls most table windows have, by the names the windows give
+    // them; null in a window without one.
+    QStatusBar* StatusBar1 = nullptr;
+    QPushButton* RefreshBtn = nullptr;
+    QPushButton* SetBtn = nullptr;
+    QPushButton* AddBtn = nullptr;
+    QPushButton* EditBtn = nullptr;
+    QPushButton* DeleteBtn = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    // The window's table binding; null before it is made, or when making it failed.
+    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
     WindowBindings* Bindings() const { return m_bindings; }
     bool Ready() const;
     // Panel 0 of the status bar: where the bindings report.
@@ -51,10 +74,25 @@ protected:
     // (taking the spare width), the button column on the right, the status
     // bar below both.
     void LayOutColumns(QLayout* left, QLayout* buttons, QStatusBar* statusBar);
+    // The layout of the smaller windows, from the top: the list (when
+    // given) taking the spare height, the fields (when given), the buttons,
+    // the status bar.
+    void LayOutStacked(QWidget* list, QLayout* fields, QLayout* buttons, QStatusBar* statusBar);
     // A named push button that runs the handler when clicked.
     QPushButton* MakeButton(const char* name, const QString& caption, std::function<void()> clicked);
+    // The buttons from the top down, then the spare height; below them the
+    // row counter under "Samples", when one is given.
+    QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons, QLabel* counter = nullptr);
+    // The buttons side by side at the right.
+    QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
     // Keeps the label showing the list's row count in decimal.
     void CountRows(QTreeWidget* list, QLabel* counter);
+    // Runs handler whenever the list's selection changes, after the
+    // binding's own selection handler has filled the bound controls.
+    void WhenSelectionChanges(QTreeWidget* list, std::function<void()> handler);
+    // Shows a control as locked (read-only or disabled) in the menu colour,
+    // or as open for input again, white.
+    void PaintLocked(QWidget* control, bool locked) const;
 
     // A binding held by the owner, its variable list built from the table,
     // reporting to panel 0; when the list is given it is bound, and the
@@ -62,9 +100,24 @@ protected:
     NmSNMPRequest2Edits* CreateBinding(const NmSNMPVarDescriptor* table, int listKind, int indexCount,
                                        QTreeWidget* list = nullptr);
 
+    // Runs the binding set-up of the window's creation; an error raised
+    // there makes the window ready (it can be closed) and is shown in panel
+    // 0, and the answer is false.
+    bool CreateBindings(const std::function<void()>& steps);
+
+    // The edits' texts pass the constraints the binding attached to them;
+    // an empty text passes unless emptyRefused. The first that does not
+    // shows the constraint's message in a plain box and takes the focus,
+    // and the answer is false: nothing is to be sent.
+    bool EditsPass(const NmSNMPRequest2Edits& binding, std::initializer_list<QLineEdit*> edits,
+                   bool emptyRefused = false);
+
     // Shows "Get data not complete" (or the text given) and answers true
     // when the window is not ready or the binding is busy.
     bool RefuseWhileBusy(const NmSNMPRequest2Controls& binding, const QString& text = QLatin1String(GetDataNotComplete));
+    // Stops a running read of the binding (its active flag cleared) and
+    // waits, bounded, until it has ended and the window is ready; true then.
+    bool StopRead(NmSNMPRequest2Controls& binding);
     // Clears the ready flag, sets the active flag and starts a read; when
     // starting raises, the ready flag is set and the error shown.
     bool StartRead(NmSNMPRequest2Controls& binding);
@@ -86,6 +139,8 @@ protected:
 
     // Runs before the window closes: deselect, clear grids, release bindings.
     virtual void FormClose();
+
+    NmSNMPRequest2Edits* m_table = nullptr;
 
 private:
     void ShowError(NmSNMPRequest2Controls& binding, const QString& text, bool writing);

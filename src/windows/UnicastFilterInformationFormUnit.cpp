@@ -3,7 +3,6 @@
 #include "data/DataTableEditorForms.h"
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPVarList.h"
 #include "mgmtlib/NmVarFlagGuard.h"
@@ -17,9 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -53,18 +50,14 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner) : T
     SetBtn = MakeButton("SetBtn", QStringLiteral("Add"), [this] { SetBtnClick(); });
     DeleteBtn = MakeButton("DeleteBtn", QStringLiteral("Delete"), [this] { DeleteBtnClick(); });
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { close(); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {RefreshBtn, SetBtn, DeleteBtn, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(LV_dot1qStaticUnicastEntry, 1);
     left->addLayout(fields);
     left->addWidget(GB_AllowToGoToPort);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({RefreshBtn, SetBtn, DeleteBtn, btnClose}), StatusBar1);
     resize(640, 600);
 
-    try {
+    CreateBindings([this] {
         m_table = CreateBinding(DataTableEditorForms::dot1qStaticUnicastTable, 3, 3, LV_dot1qStaticUnicastEntry);
         m_table->OnGetResult = Bindings()->readyWhenFinished(
             [this](NmSNMPRequest2Controls*, const NmSNMPError&) { HideReceivePortColumn(); });
@@ -73,13 +66,9 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner) : T
         AllowedGrid->BindUnitBits(*m_table, AllowedToGoTo);
         m_table->BindDropDownList(Status, UStatus);
         HideReceivePortColumn();
-        connect(LV_dot1qStaticUnicastEntry->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { RowClicked(); });
+        WhenSelectionChanges(LV_dot1qStaticUnicastEntry, [this] { RowClicked(); });
         StartRead(*m_table);
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-    }
+    });
     DeleteBtn->setEnabled(false);
 }
 
@@ -98,9 +87,7 @@ void TUnicastFilterInformationForm::LockIndexEdits(bool locked)
 {
     for (QLineEdit* edit : {ED_UnicastVID, UnicastAddress}) {
         edit->setReadOnly(locked);
-        QPalette colours = edit->palette();
-        colours.setColor(QPalette::Base, locked ? palette().color(QPalette::Window) : QColor(Qt::white));
-        edit->setPalette(colours);
+        PaintLocked(edit, locked);
     }
 }
 

@@ -4,15 +4,6 @@
 // and MAC address typed, Delete marks the selected one invalid.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class TPortUitForm;
-
 class TUnicastFilterInformationForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -33,13 +24,6 @@ public:
     QComboBox* UStatus = nullptr;
     QGroupBox* GB_AllowToGoToPort = nullptr;
     TPortUitForm* AllowedGrid = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* DeleteBtn = nullptr;
-    QPushButton* btnClose = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void SetBtnClick();
@@ -50,6 +34,4 @@ private:
     void ClearDetail();
     void LockIndexEdits(bool locked);
     void HideReceivePortColumn();
-
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "data/DataTableEditorForms.h"
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "windows/FormRegistry.h"
 #include "windows/PortGridPage.h"
@@ -11,7 +10,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -45,18 +43,11 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner) : TableEditorForm(o
     auto* detail = new QFormLayout;
     detail->addRow(QStringLiteral("VLAN Number Deletes"), VlanNumDeletes);
     detail->addRow(QStringLiteral("VLAN Index"), StaticText1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(SetBtn);
-    buttons->addWidget(btnClose);
-    buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this));
-    buttons->addWidget(ST_Count2);
     auto* left = new QVBoxLayout;
     left->addWidget(LV_dot1qVlanCurrentEntry, 1);
     left->addLayout(detail);
     left->addWidget(PageControl1);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({RefreshBtn, SetBtn, btnClose}, ST_Count2), StatusBar1);
     resize(640, 600);
 
     FormCreate();
@@ -66,7 +57,7 @@ TVLanCurrentTableForm::~TVLanCurrentTableForm() = default;
 
 void TVLanCurrentTableForm::FormCreate()
 {
-    try {
+    const bool bound = CreateBindings([this] {
         m_scalars = CreateBinding(DataTableEditorForms::dot1qVlanCurrentScalars, 0, 0);
         m_scalars->BindControl(0, VlanNumDeletes);
         m_table = CreateBinding(DataTableEditorForms::dot1qVlanCurrentTable, 3, 2, LV_dot1qVlanCurrentEntry);
@@ -74,16 +65,13 @@ void TVLanCurrentTableForm::FormCreate()
         EgressGrid->BindUnitBits(*m_table, EgressPorts);
         UntaggedGrid->BindUnitBits(*m_table, UntaggedPorts);
         CountRows(LV_dot1qVlanCurrentEntry, ST_Count2);
-        connect(LV_dot1qVlanCurrentEntry->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        WhenSelectionChanges(LV_dot1qVlanCurrentEntry, [this] {
             if (LV_dot1qVlanCurrentEntry->selectedItems().isEmpty())
                 ClearDetail();
         });
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-        return;
-    }
-    RefreshBtnClick();
+    });
+    if (bound)
+        RefreshBtnClick();
 }
 
 void TVLanCurrentTableForm::ClearDetail()

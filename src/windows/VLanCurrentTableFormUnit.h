@@ -4,15 +4,6 @@
 // deletions. Read only; no ready flag, so it closes at any time.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QLabel;
-class QPushButton;
-class QScrollArea;
-class QStatusBar;
-class QTabWidget;
-class QTreeWidget;
-class TPortUitForm;
-
 class TVLanCurrentTableForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -28,13 +19,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     TPortUitForm* EgressGrid = nullptr;
     TPortUitForm* UntaggedGrid = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr; // part of the layout, never shown
-    QPushButton* btnClose = nullptr;
     QLabel* ST_Count2 = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
 
@@ -43,5 +28,4 @@ private:
     void ClearDetail();
 
     NmSNMPRequest2Edits* m_scalars = nullptr;
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "data/DataTableEditorForms.h"
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "windows/FormRegistry.h"
 
@@ -33,16 +32,9 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner) : TableEditorForm(own
     StatusBar1 = MakeStatusBar();
     RefreshBtn = MakeButton("RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
     SetBtn = MakeButton("SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(SetBtn);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(fields);
-    outer->addLayout(buttons);
-    outer->addWidget(StatusBar1);
+    LayOutStacked(nullptr, fields, ButtonRow({RefreshBtn, SetBtn}), StatusBar1);
 
-    try {
+    CreateBindings([this] {
         m_base = CreateBinding(DataTableEditorForms::dot1qBase, 0, 0);
         m_base->OnGetResult = Bindings()->readyWhenFinished();
         m_base->BindControl(0, VlanVersionNumber);
@@ -51,10 +43,7 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner) : TableEditorForm(own
         m_base->BindControl(3, CurrentNumOfVlans);
         m_base->BindDropDownList(4, GvrpStatus);
         StartRead(*m_base);
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-    }
+    });
 }
 
 TVLanGeneralInfoForm::~TVLanGeneralInfoForm() = default;

@@ -3,12 +3,6 @@
 // and the switch's GVRP status, the one value Set writes.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-
 class TVLanGeneralInfoForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -20,9 +14,6 @@ public:
     QLabel* MaxSupportedVlans = nullptr;
     QLabel* CurrentNumOfVlans = nullptr;
     QComboBox* GvrpStatus = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
 
     void RefreshBtnClick();
     void SetBtnClick();

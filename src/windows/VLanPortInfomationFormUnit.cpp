@@ -3,7 +3,6 @@
 #include "data/DataTableEditorForms.h"
 #include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
-#include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "windows/FormRegistry.h"
 
@@ -40,18 +39,10 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner) : TableEditorFo
     StatusBar1 = MakeStatusBar();
     RefreshBtn = MakeButton("RefreshBtn", QStringLiteral("Refresh"), [this] { RefreshBtnClick(); });
     SetBtn = MakeButton("SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(SetBtn);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(LV_dot1qPortVlanEntry, 1);
-    outer->addLayout(fields);
-    outer->addLayout(buttons);
-    outer->addWidget(StatusBar1);
+    LayOutStacked(LV_dot1qPortVlanEntry, fields, ButtonRow({RefreshBtn, SetBtn}), StatusBar1);
     resize(640, 560);
 
-    try {
+    CreateBindings([this] {
         m_table = CreateBinding(DataTableEditorForms::dot1qPortVlanTable, 2, 1, LV_dot1qPortVlanEntry);
         m_table->OnGetResult = Bindings()->readyWhenFinished(
             [this](NmSNMPRequest2Controls*, const NmSNMPError&) { ReselectRow(); });
@@ -62,10 +53,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner) : TableEditorFo
         m_table->BindControl(GvrpFailedRegistrations, ST_GvrpFailedRegistrations);
         m_table->BindControl(GvrpLastPduOrigin, ST_GvrpLastPduOrigin);
         StartRead(*m_table);
-    } catch (const NmException& error) {
-        Bindings()->setReady(true);
-        StatusPanel()->setText(error.message());
-    }
+    });
 }
 
 TVLanPortInfomationForm::~TVLanPortInfomationForm() = default;

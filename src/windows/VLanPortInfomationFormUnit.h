@@ -5,14 +5,6 @@
 // table has been read anew.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-
 class TVLanPortInfomationForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -30,11 +22,6 @@ public:
     QComboBox* CB_GvrpStatus = nullptr;
     QLabel* ST_GvrpFailedRegistrations = nullptr;
     QLabel* ST_GvrpLastPduOrigin = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void SetBtnClick();
@@ -42,6 +29,5 @@ public:
 private:
     void ReselectRow();
 
-    NmSNMPRequest2Edits* m_table = nullptr;
     QString m_reselect; // first-column text of the row Set wrote
 };

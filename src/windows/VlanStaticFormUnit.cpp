@@ -43,18 +43,11 @@ TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TableEditorForm(owner)
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { btnCloseClick(); });
     VRX_NAMED(ST_Count2, QStringLiteral("0"), this);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnStop, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this));
-    buttons->addWidget(ST_Count2);
-
     auto* left = new QVBoxLayout;
     left->addWidget(LV_dot1qVlanStaticEntry, 1);
     left->addWidget(BuildDetail());
     left->addWidget(PageControl1);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnStop, btnClose}, ST_Count2), StatusBar1);
     resize(640, 640);
 
     FormCreate();
@@ -101,9 +94,7 @@ void TVlanStaticForm::FormCreate()
         m_table->BindBits(UntaggedPorts, bits, UntaggedGrid->UnitPortControls());
         m_table->BindDropDownList(RowStatus, Status);
         CountRows(LV_dot1qVlanStaticEntry, ST_Count2);
-        // After the binding's own selection handler has filled the controls.
-        connect(LV_dot1qVlanStaticEntry->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { LV_dot1qVlanStaticEntrySelectItem(); });
+        WhenSelectionChanges(LV_dot1qVlanStaticEntry, [this] { LV_dot1qVlanStaticEntrySelectItem(); });
         StartRead(*m_table);
     } catch (const NmException& error) {
         Bindings()->setReady(true);

@@ -5,18 +5,6 @@
 // Delete destroys it.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QStatusBar;
-class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-class TPortUitForm;
-
 class TVlanStaticForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -41,16 +29,8 @@ public:
     TPortUitForm* EgressGrid = nullptr;
     TPortUitForm* ForbiddenGrid = nullptr;
     TPortUitForm* UntaggedGrid = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* AddBtn = nullptr;
-    QPushButton* DeleteBtn = nullptr;
     QPushButton* btnStop = nullptr;
-    QPushButton* btnClose = nullptr;
     QLabel* ST_Count2 = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void SetBtnClick();
@@ -70,6 +50,5 @@ private:
     void LV_dot1qVlanStaticEntrySelectItem();
     QWidget* BuildDetail();
 
-    NmSNMPRequest2Edits* m_table = nullptr;
     NmSNMPRequest2Edits* m_nextFree = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "mgmtlib/NmSNMPSession.h"
 #include "platform/GuiDialogs.h"
 #include "support/VrxSimFixture.h"
+#include "windows/FormRegistry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace WindowTest {
@@ -99,6 +103,56 @@ protected:
     {
         NmDialogs::setHook({});
         NmDefaultDevice::instance().reset();
+    }
+};
+
+// A dedicated window opened as its menu item makes it, against a vrx-sim
+// of its own (started with the arguments simArguments() gives).
+class FormSuite : public SessionSuite {
+protected:
+    std::unique_ptr<VrxSimFixture> sim;
+    std::unique_ptr<QDialog> dialog;
+
+    virtual QStringList simArguments() const { return {}; }
+    void SetUp() override
+    {
+        SessionSuite::SetUp();
+        sim = std::make_unique<VrxSimFixture>(simArguments());
+        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+        useSimulator(*sim);
+    }
+    void TearDown() override
+    {
+        if (dialog) {
+            settle();
+            dialog.reset();
+        }
+        SessionSuite::TearDown();
+    }
+    bool settle()
+    {
+        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
+    }
+    // The window as its menu item makes it, after its first read.
+    template <class Form>
+    Form* open(const QStringList& path)
+    {
+        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
+        auto* form = qobject_cast<Form*>(dialog.get());
+        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
+        if (form) {
+            EXPECT_TRUE(settle());
+        }
+        return form;
+    }
+    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
+    // The row whose first column reads first, or null.
+    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == first)
+                return list->topLevelItem(i);
+        return nullptr;
     }
 };
 

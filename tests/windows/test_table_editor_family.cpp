@@ -31,51 +31,7 @@ namespace {
 
 using namespace WindowTest;
 
-class TableEditorFamilyTest : public SessionSuite {
-protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        sim = std::make_unique<VrxSimFixture>();
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    // The window as its menu item makes it, after its first read.
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-};
+using TableEditorFamilyTest = FormSuite;
 
 TEST_F(TableEditorFamilyTest, CurrentVlansShowTheSelectedVlansPortsAndClearWithoutASelection)
 {

@@ -355,6 +355,51 @@ table 1.3.6.1.2.1.10.7.10.1 int:1..18                     # dot3PauseEntry
 1.3.6.1.2.1.10.7.10.1.4.17 counter ro 1207
 1.3.6.1.2.1.10.7.10.1.4.18 counter ro 0
 
+# ---------------------------------------------------------------- table editors
+# ARP entries (ipNetToPhysicalTable) by interface, address type (1 ipv4,
+# 2 ipv6) and address. The address is an InetAddress, so the index gives
+# its length before its octets: 1.1.4.10.90.90.1 is 10.90.90.1 on
+# interface 1. Type 3 dynamic, 4 static; state 1 reachable, 6 unknown.
+table 1.3.6.1.2.1.4.35.1 int:1..2147483647,int:0..16,string rowstatus=8  # ipNetToPhysicalEntry
+column 1.3.6.1.2.1.4.35.1.4 hex rc - size=6..6
+column 1.3.6.1.2.1.4.35.1.6 integer rc 4 enum=1,2,3,4,5
+column 1.3.6.1.2.1.4.35.1.7 integer ro 6
+column 1.3.6.1.2.1.4.35.1.8 integer rc -
+1.3.6.1.2.1.4.35.1.4.1.1.4.10.90.90.1 hex rc 00:1A:2B:90:00:01
+1.3.6.1.2.1.4.35.1.6.1.1.4.10.90.90.1 integer rc 3
+1.3.6.1.2.1.4.35.1.7.1.1.4.10.90.90.1 integer ro 1
+1.3.6.1.2.1.4.35.1.8.1.1.4.10.90.90.1 integer rc 1
+1.3.6.1.2.1.4.35.1.4.1.1.4.10.90.90.20 hex rc 00:1A:2B:90:00:14
+1.3.6.1.2.1.4.35.1.6.1.1.4.10.90.90.20 integer rc 4
+1.3.6.1.2.1.4.35.1.7.1.1.4.10.90.90.20 integer ro 1
+1.3.6.1.2.1.4.35.1.8.1.1.4.10.90.90.20 integer rc 1
+
+# IPv6 static routes by destination (sixteen octets), prefix length,
+# interface name and next hop: the default route of interface "System" via
+# fe80::21a:2bff:fe00:1. Metric 1-65535; protocol 3 (set by management).
+table 1.3.6.1.4.1.32473.12.26.3.1.1 ipv6,int:0..128,string,ipv6 rowstatus=7  # IPv6 static route entry
+column 1.3.6.1.4.1.32473.12.26.3.1.1.5 integer rc 1 range=1..65535
+column 1.3.6.1.4.1.32473.12.26.3.1.1.6 integer ro 3
+column 1.3.6.1.4.1.32473.12.26.3.1.1.7 integer rc -
+1.3.6.1.4.1.32473.12.26.3.1.1.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.6.83.121.115.116.101.109.254.128.0.0.0.0.0.0.2.26.43.255.254.0.0.1 integer rc 1
+1.3.6.1.4.1.32473.12.26.3.1.1.6.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.6.83.121.115.116.101.109.254.128.0.0.0.0.0.0.2.26.43.255.254.0.0.1 integer ro 3
+1.3.6.1.4.1.32473.12.26.3.1.1.7.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.6.83.121.115.116.101.109.254.128.0.0.0.0.0.0.2.26.43.255.254.0.0.1 integer rc 1
+
+# Protocol VLAN ports (dot1vProtocolPortTable) by port and protocol group,
+# with the vendor's group priority of the same rows (-1: none, else 0-7),
+# which comes and goes with the port row.
+table 1.3.6.1.2.1.17.7.1.5.2.1 int:1..18,int:1..2147483647 rowstatus=3  # dot1vProtocolPortEntry
+column 1.3.6.1.2.1.17.7.1.5.2.1.2 integer rc - range=1..4094
+column 1.3.6.1.2.1.17.7.1.5.2.1.3 integer rc -
+1.3.6.1.2.1.17.7.1.5.2.1.2.1.1 integer rc 10
+1.3.6.1.2.1.17.7.1.5.2.1.3.1.1 integer rc 1
+1.3.6.1.2.1.17.7.1.5.2.1.2.2.2 integer rc 100
+1.3.6.1.2.1.17.7.1.5.2.1.3.2.2 integer rc 1
+table 1.3.6.1.4.1.32473.12.16.1.2.1 int:1..18,int:1..2147483647  # group priority entry
+column 1.3.6.1.4.1.32473.12.16.1.2.1.1 integer rw -1 range=-1..7
+1.3.6.1.4.1.32473.12.16.1.2.1.1.1.1 integer rw 3
+1.3.6.1.4.1.32473.12.16.1.2.1.1.2.2 integer rw -1
+
 # ---------------------------------------------------------------- access protection
 # SSL: state 2 disabled, 3 enabled; cipher suites one octet (bit 8 of the
 # high digit RSA-with-RC4-128-MD5, 4 RSA-with-3DES, 2 DHE-DSS-with-3DES,
