@@ -217,6 +217,13 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
+        if (change.kind != SetTransaction::RowChange::Kind::Changed)
+            for (const DeviceRules::RowFollower& follower : m_store.rules().rowFollowers())
+                if (follower.entry == entry)
+                    follower.effect(m_store, change.instance,
+                                    change.kind == SetTransaction::RowChange::Kind::Created
+                                        ? DeviceRules::RowEvent::Created
+                                        : DeviceRules::RowEvent::Destroyed);
         if (entry == VlanStaticEntry) {
             vlansChanged = true;
             if (change.kind == SetTransaction::RowChange::Kind::Destroyed)

@@ -32,3 +32,16 @@ const DeviceRules::Action* DeviceRules::actionFor(const OidVector& instance) con
             return &action;
     return nullptr;
 }
+
+void DeviceRules::addRowFollower(OidVector entry, RowEffect effect)
+{
+    m_followers.push_back({std::move(entry), std::move(effect)});
+}
+
+std::optional<std::int64_t> DeviceRules::limit(const std::string& name) const
+{
+    const auto found = m_limits.find(name);
+    if (found == m_limits.end())
+        return std::nullopt;
+    return found->second;
+}

@@ -16,7 +16,9 @@
 #include "sim/SnmpErrorStatus.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class MibStore;
@@ -47,7 +49,22 @@ public:
         std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)> effect;
     };
 
+    // What follows a row of a table coming or going (rows of other tables
+    // that depend on it); runs once a set is committed.
+    enum class RowEvent { Created, Destroyed };
+    using RowEffect = std::function<void(MibStore& store, const OidVector& instance, RowEvent event)>;
+    struct RowFollower {
+        OidVector entry; // the table's entry OID
+        RowEffect effect;
+    };
+
     void addConsistencyCheck(OidVector group, ConsistencyCheck check);
+    void addRowFollower(OidVector entry, RowEffect effect);
+    const std::vector<RowFollower>& rowFollowers() const { return m_followers; }
+    // Named capacities of the device, from "limit NAME VALUE" lines of the
+    // profile; a later line replaces an earlier one.
+    void setLimit(const std::string& name, std::int64_t value) { m_limits[name] = value; }
+    std::optional<std::int64_t> limit(const std::string& name) const;
     // A second action for the same object replaces the first.
     void addAction(Action action);
 
@@ -58,4 +75,6 @@ public:
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
+    std::vector<RowFollower> m_followers;
+    std::map<std::string, std::int64_t> m_limits;
 };

@@ -191,6 +191,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--fdb-entries takes a number from 0 to 16777216";
                 return false;
             }
+        } else if (name == "--acl-rules") {
+            if (!value(text))
+                return false;
+            std::size_t rules = 0;
+            if (!parseNumber(text, rules) || rules > 65536) {
+                *error = "--acl-rules takes a number from 0 to 65536";
+                return false;
+            }
+            aclRules = rules;
         } else if (name == "--delay-ms") {
             if (!value(text))
                 return false;
@@ -293,6 +302,9 @@ Device:
                             vrx-9000-s.profile beside the program)
   --fdb-entries N           learned entries in the 802.1Q forwarding table
                             (dot1qTpFdbTable), 0 to 16777216 (default 8)
+  --acl-rules N             exactly N IP rules in the ACL, 0 to 65536, with
+                            the IP masks they need (profiles filled in turn
+                            to the profile's acl-rules-per-profile limit)
   --check                   load the profile, report what it holds and exit
 
 Faults, for reliability tests:

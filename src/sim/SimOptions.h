@@ -34,6 +34,9 @@ public:
     std::string stateDir; // empty: a temporary folder, removed at exit
     std::string profilePath; // empty: the profile installed beside the program
     std::size_t fdbEntries = 8;
+    // IP rules of the ACL (with their masks) made at start; none: the
+    // table as the profile and the filler leave it.
+    std::optional<std::size_t> aclRules;
     int delayMs = 0;
     double dropRate = 0.0;
     std::optional<std::uint64_t> stopAfter;

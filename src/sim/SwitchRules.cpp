@@ -1,5 +1,6 @@
 #include "sim/SwitchRules.h"
 
+#include "sim/AccessProfileRules.h"
 #include "sim/MibStore.h"
 
 namespace {
@@ -82,4 +83,5 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    AccessProfileRules::install(store);
 }

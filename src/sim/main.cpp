@@ -1,4 +1,5 @@
 // vrx-sim: a simulated VRX-9000-S switch on a loopback UDP port.
+#include "sim/AccessProfileRules.h"
 #include "sim/DeviceBehaviour.h"
 #include "sim/DescriptorTableFiller.h"
 #include "sim/DeviceProfile.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv)
         for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))
             std::cerr << "vrx-sim: not served: " << left << std::endl;
         SwitchRules::install(store);
+        if (options.aclRules)
+            AccessProfileRules::fillRules(store, *options.aclRules);
     } catch (const ProfileError& e) {
         return fail(2, std::string("bad device profile: ") + e.what());
     } catch (const std::exception& e) {
