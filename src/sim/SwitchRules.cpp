@@ -2,6 +2,7 @@
 
 #include "sim/AccessProfileRules.h"
 #include "sim/MibStore.h"
+#include "sim/ProtectionRules.h"
 
 namespace {
 
@@ -84,4 +85,5 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     AccessProfileRules::install(store);
+    ProtectionRules::install(store);
 }

@@ -128,6 +128,7 @@ struct Visit {
     bool hasOwner = false;     // a binding owner
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
+    int ownWaitMs = 0;         // (retries + 1) x time-out of its slowest request
     QString status;
     bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
@@ -166,6 +167,7 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
         if (owner) {
             visit.settled = owner->settled();
             visit.status = owner->statusText();
+            visit.ownWaitMs = owner->closeWaitMs();
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
@@ -257,7 +259,9 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         const Visit visit = visitFromMenu(mainForm, *c, bound + 3000);
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
-        EXPECT_LE(visit.settledAfterMs, bound + 1000);
+        // A form whose requests give the device longer than the session's
+        // time-out (the guest VLAN windows: 3 s) waits for one of them.
+        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWaitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(visit.closeRefused);
