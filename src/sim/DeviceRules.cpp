@@ -45,3 +45,8 @@ std::optional<std::int64_t> DeviceRules::limit(const std::string& name) const
         return std::nullopt;
     return found->second;
 }
+
+void DeviceRules::addRowCreation(RowCreation creation)
+{
+    m_rowCreations.push_back(std::move(creation));
+}

@@ -65,6 +65,16 @@ public:
     // profile; a later line replaces an earlier one.
     void setLimit(const std::string& name, std::int64_t value) { m_limits[name] = value; }
     std::optional<std::int64_t> limit(const std::string& name) const;
+    // Runs once a set has created a row of the table (its entry OID), with
+    // the row's instance: for columns the device fills itself, such as one
+    // that repeats a part of the index.
+    struct RowCreation {
+        OidVector entry;
+        std::function<void(MibStore& store, const OidVector& instance)> fill;
+    };
+
+    void addRowCreation(RowCreation creation);
+    const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
 
@@ -77,4 +87,5 @@ private:
     std::vector<Action> m_actions;
     std::vector<RowFollower> m_followers;
     std::map<std::string, std::int64_t> m_limits;
+    std::vector<RowCreation> m_rowCreations;
 };

@@ -200,6 +200,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 return false;
             }
             aclRules = rules;
+        } else if (name == "--igmp-groups") {
+            if (!value(text))
+                return false;
+            std::size_t groups = 0;
+            if (!parseNumber(text, groups) || groups > (1u << 24) - 1) {
+                *error = "--igmp-groups takes a number from 0 to 16777215";
+                return false;
+            }
+            igmpGroups = groups;
         } else if (name == "--delay-ms") {
             if (!value(text))
                 return false;
@@ -305,6 +314,8 @@ Device:
   --acl-rules N             exactly N IP rules in the ACL, 0 to 65536, with
                             the IP masks they need (profiles filled in turn
                             to the profile's acl-rules-per-profile limit)
+  --igmp-groups N           learned groups in the IGMP snooping group table
+                            instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit
 
 Faults, for reliability tests:

@@ -37,6 +37,7 @@ public:
     // IP rules of the ACL (with their masks) made at start; none: the
     // table as the profile and the filler leave it.
     std::optional<std::size_t> aclRules;
+    std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;
     std::optional<std::uint64_t> stopAfter;

@@ -6,6 +6,7 @@
 #include "sim/FaultInjector.h"
 #include "sim/ForwardingTableFiller.h"
 #include "sim/MibStore.h"
+#include "sim/MulticastRules.h"
 #include "sim/ProfileError.h"
 #include "sim/SecretObjects.h"
 #include "sim/SetLogWriter.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv)
         SwitchRules::install(store);
         if (options.aclRules)
             AccessProfileRules::fillRules(store, *options.aclRules);
+        if (options.igmpGroups)
+            MulticastRules::fillSnoopingGroups(store, *options.igmpGroups);
     } catch (const ProfileError& e) {
         return fail(2, std::string("bad device profile: ") + e.what());
     } catch (const std::exception& e) {
