@@ -46,3 +46,11 @@ QByteArray NmHexText::toOctets(QStringView hex)
         octets.append(static_cast<char>(digits[p] * 16 + digits[p + 1]));
     return octets;
 }
+
+bool NmHexText::isHexDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (!isHexDigit(c))
+            return false;
+    return true;
+}

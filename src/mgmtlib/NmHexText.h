@@ -16,4 +16,6 @@ public:
     // 0-15 for a hexadecimal digit, -1 otherwise.
     static int digitValue(QChar c);
     static bool isHexDigit(QChar c) { return digitValue(c) >= 0; }
+    // Every character is a hexadecimal digit of either case (true for "").
+    static bool isHexDigits(QStringView text);
 };

@@ -226,8 +226,11 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
         const OidVector& entry = change.table->entry();
         if (change.kind != SetTransaction::RowChange::Kind::Changed)
             for (const DeviceRules::RowFollower& follower : m_store.rules().rowFollowers())
-                if (follower.leader == entry)
-                    follower.follow(m_store, change.instance, change.kind == SetTransaction::RowChange::Kind::Created);
+                if (follower.entry == entry)
+                    follower.effect(m_store, change.instance,
+                                    change.kind == SetTransaction::RowChange::Kind::Created
+                                        ? DeviceRules::RowEvent::Created
+                                        : DeviceRules::RowEvent::Destroyed);
         if (change.kind == SetTransaction::RowChange::Kind::Created)
             for (const DeviceRules::RowCreation& creation : m_store.rules().rowCreations())
                 if (creation.entry == entry)

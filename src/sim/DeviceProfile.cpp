@@ -39,6 +39,10 @@ public:
             parseAction(tokens);
             return;
         }
+        if (!tokens[0].quoted && tokens[0].text == "limit") {
+            parseLimit(tokens);
+            return;
+        }
         const bool isColumn = !tokens[0].quoted && tokens[0].text == "column";
         const std::size_t oidAt = isColumn ? 1 : 0;
         if (tokens.size() <= oidAt)
@@ -332,6 +336,14 @@ private:
 
     // action OID TYPE VALUE: after every write the object (an instance, or
     // a column: each of its cells) reads VALUE again.
+    void parseLimit(const std::vector<Token>& tokens)
+    {
+        std::int32_t value = 0;
+        if (tokens.size() != 3 || tokens[1].quoted || !signed32(tokens[2].text, value) || value < 0)
+            fail("expected: limit NAME NUMBER");
+        m_store.rules().setLimit(tokens[1].text, value);
+    }
+
     void parseAction(const std::vector<Token>& tokens)
     {
         if (tokens.size() != 4 || tokens[1].quoted)

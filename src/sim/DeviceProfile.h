@@ -7,6 +7,9 @@
 //   column ENTRY-OID.N TYPE ACCESS DEFAULT [CONSTRAINT...]
 //                                                a column whose DEFAULT ('-' for
 //                                                none) fills rows created by sets
+//   action OID TYPE RESTING-VALUE                an object that goes back to rest
+//   limit NAME NUMBER                            a capacity of the device
+//                                                (DeviceRules::limit)
 //
 // TYPE: integer, gauge, counter, counter64, timeticks, ipaddress, oid, string
 // (text, may be quoted) or hex (octets as hex digits, ':' allowed between).

@@ -52,17 +52,25 @@ void DeviceRules::addAction(Action action)
         m_actions.push_back(std::move(action));
 }
 
-void DeviceRules::addRowFollower(RowFollower follower)
-{
-    m_followers.push_back(std::move(follower));
-}
-
 const DeviceRules::Action* DeviceRules::actionFor(const OidVector& instance) const
 {
     for (const Action& action : m_actions)
         if (MibOid::isPrefixOf(action.object, instance))
             return &action;
     return nullptr;
+}
+
+void DeviceRules::addRowFollower(OidVector entry, RowEffect effect)
+{
+    m_followers.push_back({std::move(entry), std::move(effect)});
+}
+
+std::optional<std::int64_t> DeviceRules::limit(const std::string& name) const
+{
+    const auto found = m_limits.find(name);
+    if (found == m_limits.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void DeviceRules::addRowCreation(RowCreation creation)

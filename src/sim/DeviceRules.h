@@ -23,7 +23,9 @@
 #include "sim/SnmpErrorStatus.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class MibStore;
@@ -60,12 +62,21 @@ public:
     using WriteEffect = std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)>;
     // instance: the object read; stored: what the store holds for it.
     using ReadView = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
+    // What follows a row of a table coming or going (rows of other tables
+    // that depend on it); runs once a set is committed.
+    enum class RowEvent { Created, Destroyed };
+    using RowEffect = std::function<void(MibStore& store, const OidVector& instance, RowEvent event)>;
     struct RowFollower {
-        OidVector leader; // the entry OID of the table whose rows are followed
-        // Runs once per row of the leader created (true) or destroyed
-        // (false) by a committed set, with the row's instance.
-        std::function<void(MibStore& store, const OidVector& instance, bool created)> follow;
+        OidVector entry; // the table's entry OID
+        RowEffect effect;
     };
+
+    void addRowFollower(OidVector entry, RowEffect effect);
+    const std::vector<RowFollower>& rowFollowers() const { return m_followers; }
+    // Named capacities of the device, from "limit NAME VALUE" lines of the
+    // profile; a later line replaces an earlier one.
+    void setLimit(const std::string& name, std::int64_t value) { m_limits[name] = value; }
+    std::optional<std::int64_t> limit(const std::string& name) const;
     // Runs once a set has created a row of the table (its entry OID), with
     // the row's instance: for columns the device fills itself, such as one
     // that repeats a part of the index.
@@ -82,7 +93,6 @@ public:
     // object: a scalar instance or a column (every cell of it).
     void addWriteEffect(OidVector object, WriteEffect effect);
     void addReadView(OidVector object, ReadView view);
-    void addRowFollower(RowFollower follower);
 
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
     // The action whose object is the instance or its column; null when none.
@@ -91,7 +101,6 @@ public:
     std::vector<const WriteEffect*> writeEffectsFor(const OidVector& instance) const;
     // The view of the instance or its column; null when it reads as stored.
     const ReadView* readViewFor(const OidVector& instance) const;
-    const std::vector<RowFollower>& rowFollowers() const { return m_followers; }
 
 private:
     std::vector<Consistency> m_checks;
@@ -99,5 +108,6 @@ private:
     std::vector<std::pair<OidVector, WriteEffect>> m_writeEffects;
     std::vector<std::pair<OidVector, ReadView>> m_readViews;
     std::vector<RowFollower> m_followers;
+    std::map<std::string, std::int64_t> m_limits;
     std::vector<RowCreation> m_rowCreations;
 };

@@ -207,6 +207,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--vlans takes a number from 0 to 4094";
                 return false;
             }
+        } else if (name == "--acl-rules") {
+            if (!value(text))
+                return false;
+            std::size_t rules = 0;
+            if (!parseNumber(text, rules) || rules > 65536) {
+                *error = "--acl-rules takes a number from 0 to 65536";
+                return false;
+            }
+            aclRules = rules;
         } else if (name == "--igmp-groups") {
             if (!value(text))
                 return false;
@@ -325,6 +334,9 @@ Device:
                             profile's among them, up to 4094; the added ones
                             are active, named VLAN<id>, every port a tagged
                             member (default 0: the profile's VLANs alone)
+  --acl-rules N             exactly N IP rules in the ACL, 0 to 65536, with
+                            the IP masks they need (profiles filled in turn
+                            to the profile's acl-rules-per-profile limit)
   --igmp-groups N           learned groups in the IGMP snooping group table
                             instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit

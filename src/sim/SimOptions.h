@@ -37,6 +37,9 @@ public:
     static constexpr std::size_t MaxLldpRemotes = 100000;
     int lldpRemotes = -1; // --lldp-remotes; -1: the switch's default
     std::size_t staticVlans = 0; // --vlans; 0: the profile's VLANs alone
+    // IP rules of the ACL (with their masks) made at start; none: the
+    // table as the profile and the filler leave it.
+    std::optional<std::size_t> aclRules;
     std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;

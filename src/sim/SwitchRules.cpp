@@ -1,5 +1,6 @@
 #include "sim/SwitchRules.h"
 
+#include "sim/AccessProfileRules.h"
 #include "sim/LldpRules.h"
 #include "sim/MibStore.h"
 #include "sim/MulticastRules.h"
@@ -89,6 +90,7 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     LldpRules::install(store);
     TableEditorRules::install(store);
+    AccessProfileRules::install(store);
     MulticastRules::install(store);
     ProtectionRules::install(store);
     TimeAuthRules::install(store);

@@ -76,13 +76,13 @@ DeviceRules::ConsistencyCheck routeNextHopIsNotItsDestination(const MibStore& st
     };
 }
 
-void followProtocolPortRow(MibStore& store, const OidVector& instance, bool created)
+void followProtocolPortRow(MibStore& store, const OidVector& instance, DeviceRules::RowEvent event)
 {
     MibTable* priorities = store.table(GroupPriorityEntry);
     if (!priorities)
         return;
     const OidVector cell = priorities->cellOid(GroupPriorityColumn, instance);
-    if (!created) {
+    if (event == DeviceRules::RowEvent::Destroyed) {
         store.erase(cell);
         return;
     }
@@ -99,5 +99,5 @@ void TableEditorRules::install(MibStore& store)
     rules.addConsistencyCheck(RelayEntry, relayServersAtMostFour(store));
     rules.addConsistencyCheck(ArpEntry, arpAddressFitsItsType(store));
     rules.addConsistencyCheck(Ipv6RouteEntry, routeNextHopIsNotItsDestination(store));
-    rules.addRowFollower({ProtocolPortEntry, followProtocolPortRow});
+    rules.addRowFollower(ProtocolPortEntry, followProtocolPortRow);
 }

@@ -1,4 +1,5 @@
 // vrx-sim: a simulated VRX-9000-S switch on a loopback UDP port.
+#include "sim/AccessProfileRules.h"
 #include "sim/DeviceBehaviour.h"
 #include "sim/DescriptorTableFiller.h"
 #include "sim/DeviceProfile.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv)
         SwitchRules::install(store);
         if (options.lldpRemotes >= 0)
             LldpRules::learnRemoteSystems(store, options.lldpRemotes);
+        if (options.aclRules)
+            AccessProfileRules::fillRules(store, *options.aclRules);
         if (options.igmpGroups)
             MulticastRules::fillSnoopingGroups(store, *options.igmpGroups);
     } catch (const ProfileError& e) {

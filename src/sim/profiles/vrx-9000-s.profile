@@ -399,6 +399,30 @@ table 1.3.6.1.4.1.32473.12.16.1.2.1 int:1..18,int:1..2147483647  # group priorit
 column 1.3.6.1.4.1.32473.12.16.1.2.1.1 integer rw -1 range=-1..7
 1.3.6.1.4.1.32473.12.16.1.2.1.1.1.1 integer rw 3
 1.3.6.1.4.1.32473.12.16.1.2.1.1.2.2 integer rw -1
+# ---------------------------------------------------------------- access profiles
+# Masks (one per profile ID) and the rules under them; CPU interface
+# filtering has profiles 1-3 with access IDs 1-5. Rules need their mask;
+# a mask cannot be changed, only destroyed (its rules go with it).
+limit acl-rules-per-profile 256
+table 1.3.6.1.4.1.32473.12.9.2.1.1 int:1..512 rowstatus=8                 # Ethernet masks
+table 1.3.6.1.4.1.32473.12.9.2.2.1 int:1..512 rowstatus=19                # IP masks
+table 1.3.6.1.4.1.32473.12.9.2.4.1 int:1..512 rowstatus=7                 # IPv6 masks
+table 1.3.6.1.4.1.32473.12.9.2.10.1.1 int:1..512 rowstatus=9              # packet content masks
+table 1.3.6.1.4.1.32473.12.9.3.1.1 int:1..512,int:1..65535 rowstatus=15   # Ethernet rules
+table 1.3.6.1.4.1.32473.12.9.3.2.1 int:1..512,int:1..65535 rowstatus=22   # IP rules
+table 1.3.6.1.4.1.32473.12.9.3.4.1 int:1..512,int:1..65535 rowstatus=11   # IPv6 rules
+table 1.3.6.1.4.1.32473.12.9.3.10.1.1 int:1..512,int:0..65535 rowstatus=21 # packet content rules
+table 1.3.6.1.4.1.32473.12.9.3.8.1 int:1..512,int:0..65535                # ACL counters, one per rule
+table 1.3.6.1.4.1.32473.12.9.4.1.1 int:1..3 rowstatus=8                   # CPU Ethernet masks
+table 1.3.6.1.4.1.32473.12.9.4.2.1 int:1..3 rowstatus=19                  # CPU IP masks
+table 1.3.6.1.4.1.32473.12.9.4.3.1 int:1..3 rowstatus=7                   # CPU packet content masks
+table 1.3.6.1.4.1.32473.12.9.4.4.1 int:1..200 rowstatus=7                 # CPU IPv6 masks
+table 1.3.6.1.4.1.32473.12.9.5.1.1 int:1..3,int:1..5 rowstatus=9          # CPU Ethernet rules
+table 1.3.6.1.4.1.32473.12.9.5.2.1 int:1..3,int:1..5 rowstatus=16         # CPU IP rules
+table 1.3.6.1.4.1.32473.12.9.5.3.1 int:1..3,int:1..5 rowstatus=9          # CPU packet content rules
+table 1.3.6.1.4.1.32473.12.9.5.4.1 int:1..200,int:1..5 rowstatus=8        # CPU IPv6 rules
+# DHCP offer permits: by server address and client MAC.
+table 1.3.6.1.4.1.32473.12.37.1.1.1 ipv4,mac rowstatus=4
 
 # ---------------------------------------------------------------- access protection
 # SSL: state 2 disabled, 3 enabled; cipher suites one octet (bit 8 of the

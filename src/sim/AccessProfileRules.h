@@ -1,0 +1,31 @@
+#pragma once
+// How the switch keeps its access profiles (ACL and CPU interface
+// filtering) consistent:
+//
+// - a mask is created and destroyed, never changed in place: a set that
+//   would change a column of an existing mask is inconsistentValue;
+// - a rule is created only under an existing mask with its profile ID in
+//   the matching mask table (else inconsistentValue), and a profile holds at
+//   most "limit acl-rules-per-profile N" rules of one table (the profile
+//   line; one more is resourceUnavailable);
+// - destroying a mask removes the rules of its profile;
+// - the ACL counter table has one row per ACL rule, coming and going with it.
+//
+// fillRules makes a large IP rule table for runs that need one
+// (vrx-sim --acl-rules N).
+#include <cstddef>
+#include <cstdint>
+
+class MibStore;
+
+class AccessProfileRules {
+public:
+    // The profile's capacity name, and the capacity when the profile names none.
+    static constexpr char RulesPerProfileLimit[] = "acl-rules-per-profile";
+    static constexpr std::int64_t DefaultRulesPerProfile = 256;
+
+    static void install(MibStore& store);
+    // Replaces the IP rules by `count` rules, profile after profile, each
+    // profile filled to its capacity, with the IP masks they need.
+    static void fillRules(MibStore& store, std::size_t count);
+};
