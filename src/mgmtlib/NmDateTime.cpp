@@ -1,6 +1,7 @@
 #include "mgmtlib/NmDateTime.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -173,4 +174,17 @@ bool NmDateTime::fromOctets(const QByteArray& octets)
         utcMinutes = 0;
     }
     return true;
+}
+
+bool NmDateTime::isValidText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{1,4})-(\\d{1,2})-(\\d{1,2}),(\\d{1,2}):(\\d{1,2}):(\\d{1,2})\\.(\\d)(?:,[+-](\\d{1,2}):(\\d{1,2}))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const auto field = [&match](int n) { return match.captured(n).toInt(); };
+    if (!QDate::isValid(field(1), field(2), field(3)) || field(4) > 23 || field(5) > 59 || field(6) > 59)
+        return false;
+    return !match.hasCaptured(8) || (field(8) <= 13 && field(9) <= 59);
 }

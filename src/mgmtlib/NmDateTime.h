@@ -33,6 +33,11 @@ public:
     // "1992-5-26,13:30:15.0", with ",+8:0" appended when the offset is not
     // 0:0 and the direction is '+' or '-'.
     QString toText() const;
+    // Whether the text is a real date and time in the form above: each
+    // number within its field (year up to 4 digits, deci-seconds one digit,
+    // the offset at most 13:59), the date one of the calendar. fromText
+    // reads looser texts (blanks, signs, numbers past their field's width).
+    static bool isValidText(const QString& text);
 
     // The 11 octets, year first and big-endian.
     QByteArray toOctets() const;

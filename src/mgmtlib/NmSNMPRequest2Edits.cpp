@@ -691,10 +691,17 @@ void NmSNMPRequest2Edits::FlushRows()
         qDeleteAll(rows);
         return;
     }
+    QElapsedTimer cost;
+    cost.start();
     view->addTopLevelItems(rows);
     if (NmWidgetListTools* tools = NmWidgetListTools::Of(view))
         for (QTreeWidgetItem* row : rows)
             tools->RowAdded(row);
+    // Laid out now, once, instead of by the view's own delayed layout, so
+    // its cost is known and sets the next tick.
+    view->doItemsLayout();
+    m_flushIntervalMs = std::max<qint64>(RepaintIntervalMs, cost.elapsed() * LayoutShareDivisor);
+    m_repaintTimer->setInterval(static_cast<int>(std::min<qint64>(m_flushIntervalMs, 60000)));
 }
 
 void NmSNMPRequest2Edits::FitColumnsToContents()
@@ -762,6 +769,8 @@ void NmSNMPRequest2Edits::TransferFailed(const QString& message)
 void NmSNMPRequest2Edits::BeforeGet()
 {
     m_walkClock.invalidate();
+    m_flushIntervalMs = RepaintIntervalMs;
+    m_repaintTimer->setInterval(RepaintIntervalMs);
     qDeleteAll(m_pendingRows);
     m_pendingRows.clear();
     if (ListView) {
@@ -795,7 +804,7 @@ void NmSNMPRequest2Edits::ProcessMessagesDuringWalk()
     // into the list view together every RepaintIntervalMs, when it is laid
     // out and repainted and timers run; input and other messages are
     // processed after every row.
-    if (!m_walkClock.isValid() || m_walkClock.elapsed() >= RepaintIntervalMs) {
+    if (!m_walkClock.isValid() || m_walkClock.elapsed() >= m_flushIntervalMs) {
         m_walkClock.restart();
         m_repaintTimer->stop();
         FlushRows();

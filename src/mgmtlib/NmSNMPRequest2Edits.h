@@ -52,8 +52,13 @@ public:
         bool IsWholeValue(std::uint32_t descriptorSyntax) const { return Offset == 0 && Syntax == descriptorSyntax; }
     };
     using EditCheck = std::function<bool(QLineEdit* edit)>;
-    // During a walk the list view is laid out and repainted at most this often.
+    // During a walk the list view is laid out and repainted at most this
+    // often, and never more often than LayoutShareDivisor times what its
+    // last layout cost: a tree view lays out every row it holds after an
+    // insertion, so a fixed tick would make a long read quadratic, while a
+    // tick that grows with the list keeps layout a fixed share of the read.
     static constexpr int RepaintIntervalMs = 40;
+    static constexpr int LayoutShareDivisor = 4;
     using SelectItemHandler = std::function<void(QTreeWidget* sender, QTreeWidgetItem* item, bool selected)>;
 
     // Members, in their defined order.
@@ -150,5 +155,6 @@ private:
     std::vector<QString> m_valuesBeforePrepare; // value texts as PrepareSet found them
     QElapsedTimer m_walkClock;                   // since the list view last painted during a walk
     QList<QTreeWidgetItem*> m_pendingRows;       // received, not yet in the list view
+    qint64 m_flushIntervalMs = RepaintIntervalMs; // the tick now, grown with the last layout's cost
     std::unique_ptr<QTimer> m_repaintTimer;      // paints the list view again after a walk however it ended
 };

@@ -17,6 +17,7 @@ public:
     std::map<int, QPointer<QSocketNotifier>> notifiers;
     bool active = false;
     bool inside = false;
+    bool pausedInside = false; // notifiers switched off by a nested run
 
     void setNotifiersEnabled(bool enabled)
     {
@@ -27,18 +28,28 @@ public:
 
     // Runs the session's events once, never nested: a reply callback that
     // pumps window messages must not be entered again from its own loop.
+    // The notifiers stay enabled on the usual path (switching them costs a
+    // system call each way on every reply); only when one fires inside a
+    // nested loop are they switched off, since level-triggered notifiers
+    // would fire there without end, and on again once the outer run is done.
     void processOnce()
     {
-        if (inside)
+        if (inside) {
+            if (!pausedInside) {
+                pausedInside = true;
+                setNotifiersEnabled(false);
+            }
             return;
+        }
         inside = true;
-        // Level-triggered notifiers would fire without end inside a nested loop.
-        setNotifiersEnabled(false);
         SnmpSession& session = SnmpSession::instance();
         if (session.isOpen())
             session.processPendingEvents();
         inside = false;
-        setNotifiersEnabled(active);
+        if (pausedInside) {
+            pausedInside = false;
+            setNotifiersEnabled(active);
+        }
     }
 
     void updateNotifiers()
@@ -63,7 +74,7 @@ public:
                 continue;
             auto* notifier = new QSocketNotifier(socket, QSocketNotifier::Read, app);
             QObject::connect(notifier, &QSocketNotifier::activated, app, [this] { processOnce(); });
-            notifier->setEnabled(active && !inside);
+            notifier->setEnabled(active && !pausedInside);
             notifiers.emplace(socket, notifier);
         }
     }
@@ -98,7 +109,7 @@ void SnmpEventProcessor::start()
     d->active = true;
     SnmpSession::instance().setSocketsChangedHandler([this] { d->updateNotifiers(); });
     d->updateNotifiers();
-    d->setNotifiersEnabled(!d->inside);
+    d->setNotifiersEnabled(!d->pausedInside);
     d->timer->start();
 }
 

@@ -1,5 +1,6 @@
 #include "sim/DeviceBehaviour.h"
 
+#include "sim/LldpRules.h"
 #include "sim/MibObject.h"
 #include "sim/MibStore.h"
 #include "sim/SetTransaction.h"
@@ -72,11 +73,14 @@ std::uint32_t DeviceBehaviour::uptime() const
     return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
 }
 
-MibValue DeviceBehaviour::valueOf(const MibObject& object) const
+MibValue DeviceBehaviour::valueOf(const OidVector& instance, const MibObject& object) const
 {
     const std::string& source = object.dynamicSource;
-    if (source.empty())
+    if (source.empty()) {
+        if (const DeviceRules::ReadView* view = m_store.rules().readViewFor(instance))
+            return (*view)(m_store, instance, object.value);
         return object.value;
+    }
     if (source == "uptime")
         return MibValue::unsignedNumber(object.value.type(), uptime());
     if (source == "front-panel-leds")
@@ -213,6 +217,9 @@ bool DeviceBehaviour::runActions(const SetTransaction& transaction)
 
 void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
 {
+    for (std::size_t i = 0; i < transaction.size(); ++i)
+        for (const DeviceRules::WriteEffect* effect : m_store.rules().writeEffectsFor(transaction.oidAt(i)))
+            (*effect)(m_store, transaction.oidAt(i), transaction.valueAt(i));
     // An action may change any table, the static VLANs among them.
     bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
@@ -232,4 +239,6 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     }
     if (vlansChanged)
         syncCurrentVlans();
+    // Trunk groups and static VLANs may have changed what LLDP reports.
+    LldpRules::follow(m_store);
 }

@@ -36,8 +36,9 @@ public:
     // have a cable) and builds the derived tables.
     void start();
 
-    // The value a read returns: the stored one, or the computed one.
-    MibValue valueOf(const MibObject& object) const;
+    // The value a read of the instance returns: the stored one, the
+    // computed one, or the device rules' view of it.
+    MibValue valueOf(const OidVector& instance, const MibObject& object) const;
 
     void afterCommit(const SetTransaction& transaction);
 

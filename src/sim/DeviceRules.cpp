@@ -10,9 +10,36 @@ std::optional<std::int64_t> DeviceRules::ProposedValues::number(const OidVector&
     return found->numericValue();
 }
 
-void DeviceRules::addConsistencyCheck(OidVector group, ConsistencyCheck check)
+void DeviceRules::addConsistencyCheck(OidVector group, ConsistencyCheck check, bool checksDestroyedRows)
 {
-    m_checks.push_back({std::move(group), std::move(check)});
+    m_checks.push_back({std::move(group), std::move(check), checksDestroyedRows});
+}
+
+void DeviceRules::addWriteEffect(OidVector object, WriteEffect effect)
+{
+    m_writeEffects.emplace_back(std::move(object), std::move(effect));
+}
+
+void DeviceRules::addReadView(OidVector object, ReadView view)
+{
+    m_readViews.emplace_back(std::move(object), std::move(view));
+}
+
+std::vector<const DeviceRules::WriteEffect*> DeviceRules::writeEffectsFor(const OidVector& instance) const
+{
+    std::vector<const WriteEffect*> effects;
+    for (const auto& [object, effect] : m_writeEffects)
+        if (MibOid::isPrefixOf(object, instance))
+            effects.push_back(&effect);
+    return effects;
+}
+
+const DeviceRules::ReadView* DeviceRules::readViewFor(const OidVector& instance) const
+{
+    for (const auto& [object, view] : m_readViews)
+        if (MibOid::isPrefixOf(object, instance))
+            return &view;
+    return nullptr;
 }
 
 void DeviceRules::addAction(Action action)

@@ -6,7 +6,11 @@
 //   check answers noError or the status the whole set fails with
 //   (inconsistentValue, wrongValue, resourceUnavailable, ...);
 // - action objects: a write triggers something on the device and the
-//   object then reads its resting value again ("start" reads back "none").
+//   object then reads its resting value again ("start" reads back "none");
+// - write effects: what the device does once an object was written (a
+//   clock set now runs from the time written);
+// - read views: objects whose reads the device computes from what it
+//   holds (a clock that runs, a key that reads back empty).
 //
 // Tables whose rows come and go through a status column other than
 // RowStatus are set on the table itself (MibTable::setEntryStatus).
@@ -37,6 +41,8 @@ public:
     struct Consistency {
         OidVector group; // a table's entry OID, or the OID above a group of scalars
         ConsistencyCheck check;
+        // Rows a set destroys are left out unless the check guards their going.
+        bool checksDestroyedRows = false;
     };
 
     struct Action {
@@ -47,6 +53,10 @@ public:
         std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)> effect;
     };
 
+    // instance: the object written; written: its new value.
+    using WriteEffect = std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)>;
+    // instance: the object read; stored: what the store holds for it.
+    using ReadView = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
     // Runs once a set has created a row of the table (its entry OID), with
     // the row's instance: for columns the device fills itself, such as one
     // that repeats a part of the index.
@@ -55,18 +65,27 @@ public:
         std::function<void(MibStore& store, const OidVector& instance)> fill;
     };
 
-    void addConsistencyCheck(OidVector group, ConsistencyCheck check);
+    void addConsistencyCheck(OidVector group, ConsistencyCheck check, bool checksDestroyedRows = false);
     void addRowCreation(RowCreation creation);
     const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
+    // object: a scalar instance or a column (every cell of it).
+    void addWriteEffect(OidVector object, WriteEffect effect);
+    void addReadView(OidVector object, ReadView view);
 
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
     // The action whose object is the instance or its column; null when none.
     const Action* actionFor(const OidVector& instance) const;
+    // The effects of a write of the instance, in the order they were added.
+    std::vector<const WriteEffect*> writeEffectsFor(const OidVector& instance) const;
+    // The view of the instance or its column; null when it reads as stored.
+    const ReadView* readViewFor(const OidVector& instance) const;
 
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
+    std::vector<std::pair<OidVector, WriteEffect>> m_writeEffects;
+    std::vector<std::pair<OidVector, ReadView>> m_readViews;
     std::vector<RowCreation> m_rowCreations;
 };

@@ -199,8 +199,10 @@ std::optional<SetTransaction::Failure> SetTransaction::checkConsistency(const st
                 const auto group = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) {
                     return g.table == table && g.instance == cell->instance;
                 });
-                if (group != groups.end() && destroysRow(*group))
-                    continue; // a row that goes has nothing left to agree with
+                // A row that goes has nothing left to agree with, unless
+                // the check guards its going.
+                if (group != groups.end() && destroysRow(*group) && !consistency.checksDestroyedRows)
+                    continue;
                 row = cell->instance;
             }
             if (std::none_of(targets.begin(), targets.end(), [&](const auto& t) { return t.first == row; }))

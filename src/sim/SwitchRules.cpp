@@ -1,8 +1,10 @@
 #include "sim/SwitchRules.h"
 
+#include "sim/LldpRules.h"
 #include "sim/MibStore.h"
 #include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
+#include "sim/TimeAuthRules.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    LldpRules::install(store);
     MulticastRules::install(store);
     ProtectionRules::install(store);
+    TimeAuthRules::install(store);
 }

@@ -291,6 +291,47 @@ column 1.3.6.1.2.1.17.7.1.3.1.1.4 integer rc 3 enum=2,3,4,5
 1.3.6.1.4.1.32473.12.10.12.5.0 hex rw 19:03:02:00
 1.3.6.1.4.1.32473.12.10.12.6.0 hex rw 1C:0A:03:00
 
+# Clock capacity: system time, SNTP, summer time and a real-time clock.
+1.3.6.1.4.1.32473.12.10.1.0 hex ro F0
+
+# Login and enable method lists, indexed by their name. Methods: 1 tacacs,
+# 2 xtacacs, 3 tacacs-plus, 4 RADIUS, 5 server-group, 6 local (enable
+# lists: 7 local-enable), 8 none, 9 other (no method). The list "default"
+# always exists: the device refuses to destroy it.
+table 1.3.6.1.4.1.32473.12.5.3.1 string rowstatus=10   # login method lists
+1.3.6.1.4.1.32473.12.5.3.1.2.7.100.101.102.97.117.108.116 integer rc 6 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.3.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.4.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.5.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.6.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.7.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.8.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.9.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.10.7.100.101.102.97.117.108.116 integer rc 1
+# "remote": the server group "radius_grp", then the local users.
+1.3.6.1.4.1.32473.12.5.3.1.2.6.114.101.109.111.116.101 integer rc 5 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.3.6.114.101.109.111.116.101 string rc "radius_grp" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.4.6.114.101.109.111.116.101 integer rc 6 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.5.6.114.101.109.111.116.101 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.6.6.114.101.109.111.116.101 integer rc 9 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.7.6.114.101.109.111.116.101 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.8.6.114.101.109.111.116.101 integer rc 9 enum=1,2,3,4,5,6,8,9
+1.3.6.1.4.1.32473.12.5.3.1.9.6.114.101.109.111.116.101 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.3.1.10.6.114.101.109.111.116.101 integer rc 1
+table 1.3.6.1.4.1.32473.12.5.4.1 string rowstatus=10   # enable method lists
+1.3.6.1.4.1.32473.12.5.4.1.2.7.100.101.102.97.117.108.116 integer rc 7 enum=1,2,3,4,5,7,8,9
+1.3.6.1.4.1.32473.12.5.4.1.3.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.4.1.4.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,7,8,9
+1.3.6.1.4.1.32473.12.5.4.1.5.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.4.1.6.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,7,8,9
+1.3.6.1.4.1.32473.12.5.4.1.7.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.4.1.8.7.100.101.102.97.117.108.116 integer rc 9 enum=1,2,3,4,5,7,8,9
+1.3.6.1.4.1.32473.12.5.4.1.9.7.100.101.102.97.117.108.116 string rc "" size=0..15
+1.3.6.1.4.1.32473.12.5.4.1.10.7.100.101.102.97.117.108.116 integer rc 1
+# Server group members (group name, server address, protocol): "add" (1)
+# joins a server to a group, "delete" (2) takes it out.
+table 1.3.6.1.4.1.32473.12.5.12.1 string,ipv4,int entrystatus=4:2   # server group members
+
 # Ethernet flow control of each port (indexed like the interfaces): the
 # control functions supported (bit 0: pause), unknown opcodes received;
 # pause admin and operational mode (1 disabled, 2 enabledXmit, 3 enabledRcv,
