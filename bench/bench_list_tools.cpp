@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -35,6 +36,15 @@ QStringList rowTexts(int r)
 double msSince(const QElapsedTimer& clock)
 {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// The process's CPU time: the machine may be shared, the wall clock is not
+// all this program's.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void settle()
@@ -66,32 +76,43 @@ int main(int argc, char** argv)
 
     std::printf("%d rows of %lld columns\n", rowCount, static_cast<long long>(captions.size()));
     double worst = 0;
+    double worstCpu = 0;
     for (int c = 0; c < captions.size(); ++c) {
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             QElapsedTimer clock;
             clock.start();
+            const double cpuStart = cpuMs();
             tools->SortBy(c, order);
             const double sorted = msSince(clock);
             settle();
             const double ms = msSince(clock);
+            const double cpu = cpuMs() - cpuStart;
             worst = std::max(worst, ms);
-            std::printf("sort %-12s %-10s %8.1f ms (%.1f ms of it before laying out)\n", qPrintable(captions[c]),
-                        order == Qt::AscendingOrder ? "ascending" : "descending", ms, sorted);
+            worstCpu = std::max(worstCpu, cpu);
+            std::printf("sort %-12s %-10s %8.1f ms, CPU %8.1f ms (%.1f ms of it before laying out)\n",
+                        qPrintable(captions[c]), order == Qt::AscendingOrder ? "ascending" : "descending", ms, cpu,
+                        sorted);
         }
     }
     for (const QString& text : {QStringLiteral("host-4"), QStringLiteral("10.0.1."), QStringLiteral("nothing")}) {
         QElapsedTimer clock;
         clock.start();
+        double cpuStart = cpuMs();
         tools->SetFilter(text);
         settle();
         const double find = msSince(clock);
+        const double findCpu = cpuMs() - cpuStart;
         const int shown = tools->ShownCount();
         clock.restart();
+        cpuStart = cpuMs();
         tools->SetFilter(QString());
         settle();
         const double clear = msSince(clock);
+        const double clearCpu = cpuMs() - cpuStart;
         worst = std::max({worst, find, clear});
-        std::printf("find %-10s %6d shown %8.1f ms, cleared %8.1f ms\n", qPrintable(text), shown, find, clear);
+        worstCpu = std::max({worstCpu, findCpu, clearCpu});
+        std::printf("find %-10s %6d shown %8.1f ms (CPU %.1f), cleared %8.1f ms (CPU %.1f)\n", qPrintable(text),
+                    shown, find, findCpu, clear, clearCpu);
     }
 
     // The yardstick: the same rows as plain items, sorted by their texts.
@@ -111,6 +132,8 @@ int main(int argc, char** argv)
     settle();
     const double plainMs = msSince(clock);
     std::printf("plain text sort of IP Address %8.1f ms\n", plainMs);
+    std::printf("slowest sort or find in CPU time %.1f ms; under 300 ms: %s\n", worstCpu,
+                worstCpu < 300 ? "yes" : "no");
     std::printf("slowest sort or find %.1f ms (%.2f x the plain text sort); under 300 ms: %s\n", worst,
                 plainMs > 0 ? worst / plainMs : 0.0, worst < 300 ? "yes" : "no");
     return 0;

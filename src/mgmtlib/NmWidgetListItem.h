@@ -15,6 +15,7 @@ public:
     // without copying it); otherwise by the sort column's texts.
     bool operator<(const QTreeWidgetItem& other) const override;
     void SetPlace(int place) { m_place = place; }
+    int Place() const { return m_place; }
     // Negative, zero or positive as a sorts before, with or after b.
     static int Compare(QStringView a, QStringView b);
 

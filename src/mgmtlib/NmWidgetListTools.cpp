@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QSaveFile>
 #include <QTreeWidget>
 
@@ -172,12 +174,58 @@ void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
     std::stable_sort(ranked.begin(), ranked.end(), [&texts](int a, int b) {
         return NmWidgetListItem::Compare(texts[std::size_t(a)], texts[std::size_t(b)]) < 0;
     });
+    bool allListItems = true;
     for (int place = 0; place < count; ++place) {
         QTreeWidgetItem* item = m_view->topLevelItem(ranked[std::size_t(place)]);
         if (item->type() == NmWidgetListItem::ItemType)
             static_cast<NmWidgetListItem*>(item)->SetPlace(place);
+        else
+            allListItems = false;
     }
-    m_view->sortItems(column, order);
+    if (!allListItems) {
+        // Rows of other types compare by their own rule: the view sorts.
+        m_view->sortItems(column, order);
+    } else {
+        // Moving the rows one by one costs a model move each; taking them
+        // all out and putting them back in the computed order costs one
+        // layout. The selection and current row go back on the same items.
+        QTreeWidgetItem* current = m_view->currentItem();
+        const int currentColumn = m_view->currentColumn();
+        const QList<QTreeWidgetItem*> selected = m_view->selectedItems();
+        QTreeWidgetItem* root = m_view->invisibleRootItem();
+        const QList<QTreeWidgetItem*> taken = root->takeChildren();
+        QList<QTreeWidgetItem*> ordered;
+        ordered.reserve(count);
+        for (int place = 0; place < count; ++place) {
+            const int from = ranked[std::size_t(order == Qt::AscendingOrder ? place : count - 1 - place)];
+            ordered << taken[from];
+        }
+        header->setSortIndicator(column, order);
+        root->addChildren(ordered);
+        if (current)
+            m_view->setCurrentItem(current, std::max(0, currentColumn), QItemSelectionModel::NoUpdate);
+        if (!selected.isEmpty()) {
+            std::vector<int> rows;
+            rows.reserve(std::size_t(selected.size()));
+            for (QTreeWidgetItem* item : selected)
+                rows.push_back(static_cast<NmWidgetListItem*>(item)->Place());
+            if (order == Qt::DescendingOrder)
+                for (int& row : rows)
+                    row = count - 1 - row;
+            std::sort(rows.begin(), rows.end());
+            QItemSelection selection;
+            const int lastColumn = m_view->columnCount() - 1;
+            QAbstractItemModel* model = m_view->model();
+            for (std::size_t k = 0; k < rows.size();) {
+                std::size_t end = k + 1;
+                while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+                    ++end;
+                selection.select(model->index(rows[k], 0), model->index(rows[end - 1], lastColumn));
+                k = end;
+            }
+            m_view->selectionModel()->select(selection, QItemSelectionModel::Select);
+        }
+    }
     if (const QList<QTreeWidgetItem*> selected = m_view->selectedItems(); !selected.isEmpty())
         m_view->scrollToItem(selected.first());
 }
