@@ -88,6 +88,14 @@ MibValue DeviceBehaviour::valueOf(const MibObject& object) const
     return object.value;
 }
 
+MibValue DeviceBehaviour::valueOf(const OidVector& oid, const MibObject& object) const
+{
+    if (const DeviceRules::ComputedValue* computed = m_store.rules().computedValueFor(oid))
+        return computed->compute(m_store, OidVector(oid.begin() + std::ptrdiff_t(computed->column.size()), oid.end()),
+                                 valueOf(object));
+    return valueOf(object);
+}
+
 std::int32_t DeviceBehaviour::integerAt(const OidVector& oid, std::int32_t fallback) const
 {
     const MibObject* object = m_store.find(oid);
@@ -228,4 +236,17 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     }
     if (vlansChanged)
         syncCurrentVlans();
+    runFollowers(transaction);
+}
+
+void DeviceBehaviour::runFollowers(const SetTransaction& transaction)
+{
+    for (const DeviceRules::Follower& follower : m_store.rules().followers()) {
+        bool woken = false;
+        for (std::size_t i = 0; i < transaction.size() && !woken; ++i)
+            for (const OidVector& group : follower.groups)
+                woken = woken || MibOid::isPrefixOf(group, transaction.oidAt(i));
+        if (woken && follower.effect)
+            follower.effect(m_store);
+    }
 }

@@ -38,6 +38,8 @@ public:
 
     // The value a read returns: the stored one, or the computed one.
     MibValue valueOf(const MibObject& object) const;
+    // The same for the object at oid, with the device rules' computed values.
+    MibValue valueOf(const OidVector& oid, const MibObject& object) const;
 
     void afterCommit(const SetTransaction& transaction);
 
@@ -48,6 +50,7 @@ public:
 private:
     // True when an action object was written.
     bool runActions(const SetTransaction& transaction);
+    void runFollowers(const SetTransaction& transaction);
     void syncCurrentVlans();
     void followAdminStatus(std::uint32_t port);
     std::int32_t integerAt(const OidVector& oid, std::int32_t fallback) const;

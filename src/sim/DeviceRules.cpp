@@ -32,3 +32,21 @@ const DeviceRules::Action* DeviceRules::actionFor(const OidVector& instance) con
             return &action;
     return nullptr;
 }
+
+void DeviceRules::addFollower(Follower follower)
+{
+    m_followers.push_back(std::move(follower));
+}
+
+void DeviceRules::addComputedValue(ComputedValue value)
+{
+    m_computed.push_back(std::move(value));
+}
+
+const DeviceRules::ComputedValue* DeviceRules::computedValueFor(const OidVector& instance) const
+{
+    for (const ComputedValue& value : m_computed)
+        if (MibOid::isPrefixOf(value.column, instance))
+            return &value;
+    return nullptr;
+}

@@ -6,7 +6,12 @@
 //   check answers noError or the status the whole set fails with
 //   (inconsistentValue, wrongValue, resourceUnavailable, ...);
 // - action objects: a write triggers something on the device and the
-//   object then reads its resting value again ("start" reads back "none").
+//   object then reads its resting value again ("start" reads back "none");
+// - followers: state the device derives from other objects (a trunk's
+//   active ports from its members' links), brought up to date after every
+//   set that wrote below their groups;
+// - computed values: objects whose value is worked out when read (counters
+//   that grow while a port has a link).
 //
 // Tables whose rows come and go through a status column other than
 // RowStatus are set on the table itself (MibTable::setEntryStatus).
@@ -47,15 +52,35 @@ public:
         std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)> effect;
     };
 
+    struct Follower {
+        std::vector<OidVector> groups; // a set that wrote below any of them wakes the follower
+        std::function<void(MibStore& store)> effect;
+    };
+
+    // The value a read returns for an object below `column`, from its stored value.
+    using Computation = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
+    struct ComputedValue {
+        OidVector column;
+        Computation compute;
+    };
+
     void addConsistencyCheck(OidVector group, ConsistencyCheck check);
     // A second action for the same object replaces the first.
     void addAction(Action action);
 
+    void addFollower(Follower follower);
+    void addComputedValue(ComputedValue value);
+
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
+    const std::vector<Follower>& followers() const { return m_followers; }
+    // The computation for the instance; null when its value is the stored one.
+    const ComputedValue* computedValueFor(const OidVector& instance) const;
     // The action whose object is the instance or its column; null when none.
     const Action* actionFor(const OidVector& instance) const;
 
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
+    std::vector<Follower> m_followers;
+    std::vector<ComputedValue> m_computed;
 };

@@ -349,7 +349,7 @@ int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
                 continue;
             const OidVector name = toVector(request->requestvb->name, request->requestvb->name_length);
             if (const MibObject* object = m_store.find(name))
-                putValue(request->requestvb, m_behaviour.valueOf(*object));
+                putValue(request->requestvb, m_behaviour.valueOf(name, *object));
             else
                 netsnmp_set_request_error(info, request,
                                           m_store.knowsObjectOf(name) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
@@ -369,7 +369,7 @@ int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
                 const std::vector<oid> sub = toNetSnmp(next->first);
                 snmp_set_var_objid(request->requestvb, sub.data(), sub.size());
             }
-            putValue(request->requestvb, m_behaviour.valueOf(next->second));
+            putValue(request->requestvb, m_behaviour.valueOf(next->first, next->second));
         }
         return SNMP_ERR_NOERROR;
 

@@ -1,6 +1,7 @@
 #include "sim/SwitchRules.h"
 
 #include "sim/MibStore.h"
+#include "sim/PortRules.h"
 
 namespace {
 
@@ -82,4 +83,5 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    PortRules::install(store);
 }
