@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -128,6 +129,9 @@ struct Visit {
     bool hasOwner = false;     // a binding owner
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
+    // The longest a read of the form may take against a silent agent: its
+    // own requests' time-outs (a window may lengthen its request's).
+    int walkLimitMs = 0;
     QString status;
     bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
@@ -166,6 +170,8 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
         if (owner) {
             visit.settled = owner->settled();
             visit.status = owner->statusText();
+            for (const auto& binding : owner->bindings())
+                visit.walkLimitMs = std::max(visit.walkLimitMs, BoundedWait::walkLimitMs(binding->Request));
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
@@ -254,10 +260,10 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         const QString path = MenuCatalogue::pathText(*c);
         SCOPED_TRACE(path.toStdString());
         forgetBoxes();
-        const Visit visit = visitFromMenu(mainForm, *c, bound + 3000);
+        const Visit visit = visitFromMenu(mainForm, *c, 4 * bound + 3000);
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
-        EXPECT_LE(visit.settledAfterMs, bound + 1000);
+        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.walkLimitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(visit.closeRefused);
