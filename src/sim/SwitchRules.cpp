@@ -2,6 +2,7 @@
 
 #include "sim/MibStore.h"
 #include "sim/PortRules.h"
+#include "sim/ProtectionRules.h"
 
 namespace {
 
@@ -84,4 +85,5 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     PortRules::install(store);
+    ProtectionRules::install(store);
 }

@@ -129,9 +129,10 @@ struct Visit {
     bool hasOwner = false;     // a binding owner
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
-    // The longest a read of the form may take against a silent agent: its
-    // own requests' time-outs (a window may lengthen its request's).
-    int walkLimitMs = 0;
+    // The longest a read of the form may take against a silent agent, by its
+    // own requests' time-outs: (retries + 1) x time-out of its slowest
+    // request, twice that for a walk that may fall back from GETBULK.
+    int ownWaitMs = 0;
     QString status;
     bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
@@ -170,8 +171,9 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
         if (owner) {
             visit.settled = owner->settled();
             visit.status = owner->statusText();
+            visit.ownWaitMs = owner->closeWaitMs();
             for (const auto& binding : owner->bindings())
-                visit.walkLimitMs = std::max(visit.walkLimitMs, BoundedWait::walkLimitMs(binding->Request));
+                visit.ownWaitMs = std::max(visit.ownWaitMs, BoundedWait::walkLimitMs(binding->Request));
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
@@ -263,7 +265,9 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         const Visit visit = visitFromMenu(mainForm, *c, 4 * bound + 3000);
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
-        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.walkLimitMs) + 1000);
+        // A form whose requests give the device longer than the session's
+        // time-out (the guest VLAN and trunk windows: 3 s) waits for one of them.
+        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWaitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(visit.closeRefused);
