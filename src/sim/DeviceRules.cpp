@@ -50,3 +50,8 @@ const DeviceRules::ComputedValue* DeviceRules::computedValueFor(const OidVector&
             return &value;
     return nullptr;
 }
+
+void DeviceRules::addRowCreation(RowCreation creation)
+{
+    m_rowCreations.push_back(std::move(creation));
+}

@@ -64,7 +64,17 @@ public:
         Computation compute;
     };
 
+    // Runs once a set has created a row of the table (its entry OID), with
+    // the row's instance: for columns the device fills itself, such as one
+    // that repeats a part of the index.
+    struct RowCreation {
+        OidVector entry;
+        std::function<void(MibStore& store, const OidVector& instance)> fill;
+    };
+
     void addConsistencyCheck(OidVector group, ConsistencyCheck check);
+    void addRowCreation(RowCreation creation);
+    const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
 
@@ -83,4 +93,5 @@ private:
     std::vector<Action> m_actions;
     std::vector<Follower> m_followers;
     std::vector<ComputedValue> m_computed;
+    std::vector<RowCreation> m_rowCreations;
 };

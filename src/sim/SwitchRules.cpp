@@ -2,6 +2,7 @@
 
 #include "sim/MibStore.h"
 #include "sim/PortRules.h"
+#include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
 
 namespace {
@@ -85,5 +86,6 @@ void SwitchRules::install(MibStore& store)
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
     PortRules::install(store);
+    MulticastRules::install(store);
     ProtectionRules::install(store);
 }
