@@ -27,6 +27,7 @@ public:
     static constexpr char InvalidMacAddress[] = "Invalid MAC address";
     static constexpr char InvalidMacAddressCapital[] = "Invalid MAC Address";
     static constexpr char InputValidMacAddress[] = "You should input valid MAC address.";
+    static constexpr char InputValidPort[] = "You should input valid port.";
     static constexpr char ValidIpv6Address[] = "Please input a valid IPv6 address";
 
     // The message a window with this wording shows for the fault (empty for

@@ -5,6 +5,8 @@
 // by bit to a port-list variable (box n shows bit n, port 1 being the most
 // significant bit of the first octet). Only the model's ports are shown,
 // but every slot stays bound, so bits of hidden ports are kept on a write.
+#include "panel/StackPortNumber.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -20,7 +22,7 @@ class TPortUitForm : public QWidget {
 public:
     static constexpr int ClientWidth = 543;
     static constexpr int ClientHeight = 252;
-    static constexpr int PortsPerUnit = 64; // port slots of one unit
+    static constexpr int PortsPerUnit = StackPortNumber::PortsPerUnit; // port slots of one unit
     static constexpr int BoxHeight = 17;
     // A file of this name in the current folder, whatever it holds, makes
     // the grid wrap after 10 columns.

@@ -247,5 +247,18 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     if (vlansChanged)
         syncCurrentVlans();
     // Trunk groups and static VLANs may have changed what LLDP reports.
+    runFollowers(transaction);
     LldpRules::follow(m_store);
+}
+
+void DeviceBehaviour::runFollowers(const SetTransaction& transaction)
+{
+    for (const DeviceRules::GroupFollower& follower : m_store.rules().groupFollowers()) {
+        bool woken = false;
+        for (std::size_t i = 0; i < transaction.size() && !woken; ++i)
+            for (const OidVector& group : follower.groups)
+                woken = woken || MibOid::isPrefixOf(group, transaction.oidAt(i));
+        if (woken && follower.effect)
+            follower.effect(m_store);
+    }
 }

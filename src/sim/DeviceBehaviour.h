@@ -49,6 +49,7 @@ public:
 private:
     // True when an action object was written.
     bool runActions(const SetTransaction& transaction);
+    void runFollowers(const SetTransaction& transaction);
     void syncCurrentVlans();
     void followAdminStatus(std::uint32_t port);
     std::int32_t integerAt(const OidVector& oid, std::int32_t fallback) const;

@@ -73,6 +73,11 @@ std::optional<std::int64_t> DeviceRules::limit(const std::string& name) const
     return found->second;
 }
 
+void DeviceRules::addGroupFollower(GroupFollower follower)
+{
+    m_groupFollowers.push_back(std::move(follower));
+}
+
 void DeviceRules::addRowCreation(RowCreation creation)
 {
     m_rowCreations.push_back(std::move(creation));

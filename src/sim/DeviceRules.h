@@ -14,6 +14,11 @@
 // - row followers: a table whose rows come and go with those of another
 //   (a vendor extension keyed like a standard table), kept in step after
 //   a set is committed.
+// - followers: state the device derives from other objects (a trunk's
+//   active ports from its members' links), brought up to date after every
+//   set that wrote below their groups;
+// - computed values: objects whose value is worked out when read (counters
+//   that grow while a port has a link).
 //
 // Tables whose rows come and go through a status column other than
 // RowStatus are set on the table itself (MibTable::setEntryStatus).
@@ -77,6 +82,11 @@ public:
     // profile; a later line replaces an earlier one.
     void setLimit(const std::string& name, std::int64_t value) { m_limits[name] = value; }
     std::optional<std::int64_t> limit(const std::string& name) const;
+    struct GroupFollower {
+        std::vector<OidVector> groups; // a set that wrote below any of them wakes the follower
+        std::function<void(MibStore& store)> effect;
+    };
+
     // Runs once a set has created a row of the table (its entry OID), with
     // the row's instance: for columns the device fills itself, such as one
     // that repeats a part of the index.
@@ -94,7 +104,13 @@ public:
     void addWriteEffect(OidVector object, WriteEffect effect);
     void addReadView(OidVector object, ReadView view);
 
+    void addFollower(Follower follower);
+    void addComputedValue(ComputedValue value);
+
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
+    const std::vector<Follower>& followers() const { return m_followers; }
+    // The computation for the instance; null when its value is the stored one.
+    const ComputedValue* computedValueFor(const OidVector& instance) const;
     // The action whose object is the instance or its column; null when none.
     const Action* actionFor(const OidVector& instance) const;
     // The effects of a write of the instance, in the order they were added.
@@ -109,5 +125,6 @@ private:
     std::vector<std::pair<OidVector, ReadView>> m_readViews;
     std::vector<RowFollower> m_followers;
     std::map<std::string, std::int64_t> m_limits;
+    std::vector<GroupFollower> m_groupFollowers;
     std::vector<RowCreation> m_rowCreations;
 };

@@ -4,9 +4,10 @@
 #include "sim/LldpRules.h"
 #include "sim/MibStore.h"
 #include "sim/MulticastRules.h"
+#include "sim/PortRules.h"
 #include "sim/ProtectionRules.h"
-#include "sim/TimeAuthRules.h"
 #include "sim/TableEditorRules.h"
+#include "sim/TimeAuthRules.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    PortRules::install(store);
     LldpRules::install(store);
     TableEditorRules::install(store);
     AccessProfileRules::install(store);

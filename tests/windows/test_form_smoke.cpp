@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -128,7 +129,10 @@ struct Visit {
     bool hasOwner = false;     // a binding owner
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
-    int ownWaitMs = 0;         // (retries + 1) x time-out of its slowest request
+    // The longest a read of the form may take against a silent agent, by its
+    // own requests' time-outs: (retries + 1) x time-out of its slowest
+    // request, twice that for a walk that may fall back from GETBULK.
+    int ownWaitMs = 0;
     QString status;
     bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
@@ -168,6 +172,8 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
             visit.settled = owner->settled();
             visit.status = owner->statusText();
             visit.ownWaitMs = owner->closeWaitMs();
+            for (const auto& binding : owner->bindings())
+                visit.ownWaitMs = std::max(visit.ownWaitMs, BoundedWait::walkLimitMs(binding->Request));
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
@@ -256,11 +262,11 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         const QString path = MenuCatalogue::pathText(*c);
         SCOPED_TRACE(path.toStdString());
         forgetBoxes();
-        const Visit visit = visitFromMenu(mainForm, *c, bound + 3000);
+        const Visit visit = visitFromMenu(mainForm, *c, 4 * bound + 3000);
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
         // A form whose requests give the device longer than the session's
-        // time-out (the guest VLAN windows: 3 s) waits for one of them.
+        // time-out (the guest VLAN and trunk windows: 3 s) waits for one of them.
         EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWaitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();

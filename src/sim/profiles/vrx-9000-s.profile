@@ -423,6 +423,53 @@ table 1.3.6.1.4.1.32473.12.9.5.3.1 int:1..3,int:1..5 rowstatus=9          # CPU 
 table 1.3.6.1.4.1.32473.12.9.5.4.1 int:1..200,int:1..5 rowstatus=8        # CPU IPv6 rules
 # DHCP offer permits: by server address and client MAC.
 table 1.3.6.1.4.1.32473.12.37.1.1.1 ipv4,mac rowstatus=4
+# Port mirroring: the ports whose received (RX) and sent (TX) frames are
+# copied, the port they are copied to (never one of them) and the state
+# (2 disabled, 3 enabled).
+1.3.6.1.4.1.32473.11.113.1.2.2.6.2.0 hex rw 60:00:00:00:00:00:00:00 portlist=8
+1.3.6.1.4.1.32473.11.113.1.2.2.6.3.0 hex rw 40:00:00:00:00:00:00:00 portlist=8
+1.3.6.1.4.1.32473.11.113.1.2.2.6.4.0 integer rw 1 range=1..18
+1.3.6.1.4.1.32473.11.113.1.2.2.6.5.0 integer rw 2 enum=2,3
+
+# Trunk groups 1-9: master port, member ports (2 to 8, the master among
+# them, no port in two groups), type (1 static, 2 lacp), active ports (the
+# members with a link), row status and flooding port (the master).
+# Group 1 joins the 100M ports 9 and 10.
+table 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1 int:1..9 rowstatus=6   # trunk group entry
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.2 integer rc 0 range=0..18
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.3 hex rc 00:00:00:00:00:00:00:00 portlist=8
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.4 integer rc 1 enum=1,2
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.5 hex ro 00:00:00:00:00:00:00:00
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.6 integer rc -
+column 1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.7 integer ro 0
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.2.1 integer rc 9
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.3.1 hex rc 00:C0:00:00:00:00:00:00
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.4.1 integer rc 1
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.5.1 hex ro 00:C0:00:00:00:00:00:00
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.6.1 integer rc 1
+1.3.6.1.4.1.32473.11.113.1.2.2.4.3.1.7.1 integer ro 9
+
+# Deleting one port-security entry: VLAN name, global port (0: none), MAC
+# address and the activity (1 none, 2 start: "start" deletes the entry and
+# reads back "none").
+1.3.6.1.4.1.32473.11.113.1.2.2.15.3.1.0 string rw "" size=0..32
+1.3.6.1.4.1.32473.11.113.1.2.2.15.3.2.0 integer rw 0 range=0..768
+1.3.6.1.4.1.32473.11.113.1.2.2.15.3.3.0 hex rw 00:00:00:00:00:00 size=6..6
+1.3.6.1.4.1.32473.11.113.1.2.2.15.3.4.0 integer rw 1 enum=1,2
+
+# CoS bandwidth control per port and class 0-7: the maximum rate in Kbit/s,
+# 0 for no limit or 64 to 1024000. Ports 1-4 limit class 7 to 2048.
+table 1.3.6.1.4.1.32473.12.61.3.9.1 int:1..18,int:0..7   # CoS bandwidth entry
+column 1.3.6.1.4.1.32473.12.61.3.9.1.3 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.0 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.1 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.2 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.3 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.4 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.5 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.6 integer rw 0 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..4}.7 integer rw 2048 range=0..1024000
+1.3.6.1.4.1.32473.12.61.3.9.1.3.{5..18}.7 integer rw 0 range=0..1024000
 
 # ---------------------------------------------------------------- access protection
 # SSL: state 2 disabled, 3 enabled; cipher suites one octet (bit 8 of the
