@@ -13,6 +13,8 @@ extern const NmSNMPVarDescriptor stpParameters[];
 // TSTP_Info: version and the five bridge parameters without hello time (scalars),
 // written when the version is mstp
 extern const NmSNMPVarDescriptor stpParametersWithoutHelloTime[];
+// TSTP_Info and the main window: the spanning-tree version (one scalar)
+extern const NmSNMPVarDescriptor stpVersion[];
 // TSTP_Info and TSpanningTreeAlgorithmForm: the spanning-tree state (one scalar)
 extern const NmSNMPVarDescriptor stpState[];
 // TSMTPControlForm: the SMTP client and its test mail (scalars)
