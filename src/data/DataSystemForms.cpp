@@ -111,8 +111,7 @@ const NmSNMPVarDescriptor memberSwitchTable[] = {
     {"1.3.6.1.4.1.32473.12.8.1.3.1.6", "Platform", NmSyntax::DisplayString, NmVarFlag::Readable},
     {"1.3.6.1.4.1.32473.12.8.1.3.1.7", "Hold Time", NmSyntax::Integer, NmVarFlag::Readable},
     {"1.3.6.1.4.1.32473.12.8.1.3.1.8", "Member Candidate ID", NmSyntax::Integer, NmVarFlag::ReadWrite},
-    // Written by the member dialog, never read back into the list: a password is not shown.
-    {"1.3.6.1.4.1.32473.12.8.1.3.1.9", "Member Password", NmSyntax::DisplayString, NmVarFlag::Writable},
+    // .9 "Member Password" is written by the member dialog and never read back: a password is not shown.
     {"1.3.6.1.4.1.32473.12.8.1.3.1.10", "Member Row Status", NmSyntax::Integer, NmVarFlag::ReadWrite, &DataSharedOptions::rowStatusCreateDestroy},
     {},
 };

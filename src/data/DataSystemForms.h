@@ -23,7 +23,7 @@ extern const NmSNMPVarDescriptor smtpControl[];
 extern const NmSNMPVarDescriptor systemLogHostTable[];
 // TfrmAgentSupportedUpdateFiles: the files the agent can load or save (list kind 3, one index)
 extern const NmSNMPVarDescriptor agentSupportedUpdateFiles[];
-// TMSInformationForm: the member switches of the cluster (list kind 3, one index)
+// TMSInformationForm: the member switches of the cluster, their passwords left out (list kind 3, one index)
 extern const NmSNMPVarDescriptor memberSwitchTable[];
 // TMSInformationForm, written by its member dialog: one member switch (list kind 1, one
 // index; the dialog sets the member ID as instance suffix)
