@@ -14,6 +14,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -43,6 +44,14 @@ public:
             flush(m_err);
         }
     }
+    // Takes the line away until the next count (rows are written there).
+    void clear()
+    {
+        if (m_shown) {
+            m_err.write("\r\033[K");
+            flush(m_err);
+        }
+    }
     void rowRead(int rows)
     {
         const qint64 now = m_clock.elapsed();
@@ -61,6 +70,50 @@ private:
     qint64 m_lastShown = 0;
 };
 
+// A list's rows on their way out: the first FirstRowsHeld rows are held, so
+// a read that fails early prints nothing; after them the rows are written
+// as they arrive, in blocks, and none is kept (memory stays flat however
+// long the table). A read that fails later has printed the rows before the
+// failure, as the Net-SNMP tools do, and ends with status 1 all the same.
+class RowStream {
+public:
+    static constexpr int FirstRowsHeld = 256;
+    static constexpr qsizetype BlockBytes = 16 * 1024;
+
+    RowStream(QIODevice& out, const QStringList& columns, VrxctlOptions::Format format)
+        : m_out(out), m_format(format), m_pending(VrxctlTableWriter::header(columns, format))
+    {
+    }
+    void add(const QStringList& fields)
+    {
+        m_pending += VrxctlTableWriter::row(fields, m_rows == 0, m_format);
+        ++m_rows;
+        if (m_rows >= FirstRowsHeld && m_pending.size() >= BlockBytes)
+            write();
+    }
+    void finish()
+    {
+        m_pending += VrxctlTableWriter::footer(m_format);
+        write();
+    }
+    std::function<void()> beforeWrite;
+
+private:
+    void write()
+    {
+        if (beforeWrite)
+            beforeWrite();
+        m_out.write(m_pending);
+        flush(m_out);
+        m_pending.clear();
+    }
+
+    QIODevice& m_out;
+    VrxctlOptions::Format m_format;
+    QByteArray m_pending;
+    qint64 m_rows = 0;
+};
+
 int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& err,
                      const QProcessEnvironment& environment, bool errIsTerminal)
 {
@@ -76,9 +129,18 @@ int runWindowCommand(const VrxctlOptions& options, QIODevice& out, QIODevice& er
             progress.emplace(err);
             window.onRowRead = [&progress](int rows) { progress->rowRead(rows); };
         }
-        const VrxctlWindow::Table table = window.read();
+        if (!window.isList()) {
+            const VrxctlWindow::Table table = window.read();
+            progress.reset();
+            out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
+            break;
+        }
+        RowStream stream(out, window.columnCaptions(), options.format);
+        if (progress)
+            stream.beforeWrite = [&progress] { progress->clear(); };
+        window.readRows([&stream](const QStringList& row) { stream.add(row); });
         progress.reset();
-        out.write(VrxctlTableWriter::write(table.columns, table.rows, options.format));
+        stream.finish();
         break;
     }
     case VrxctlOptions::Command::Set:

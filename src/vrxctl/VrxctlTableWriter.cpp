@@ -4,7 +4,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
@@ -37,15 +36,32 @@ QString line(const QStringList& fields, VrxctlOptions::Format format)
 
 QByteArray VrxctlTableWriter::write(const QStringList& columns, const QList<QStringList>& rows, VrxctlOptions::Format format)
 {
-    if (format == VrxctlOptions::Format::Json) {
-        QJsonArray rowArray;
-        for (const QStringList& row : rows)
-            rowArray.append(QJsonArray::fromStringList(row));
-        return QJsonDocument(QJsonObject{{"columns", QJsonArray::fromStringList(columns)}, {"rows", rowArray}})
-                   .toJson(QJsonDocument::Indented);
+    QByteArray out = header(columns, format);
+    bool first = true;
+    for (const QStringList& fields : rows) {
+        out += row(fields, first, format);
+        first = false;
     }
-    QString out = line(columns, format);
-    for (const QStringList& row : rows)
-        out += line(row, format);
-    return out.toUtf8();
+    return out + footer(format);
+}
+
+QByteArray VrxctlTableWriter::header(const QStringList& columns, VrxctlOptions::Format format)
+{
+    if (format == VrxctlOptions::Format::Json)
+        return "{\"columns\": " + QJsonDocument(QJsonArray::fromStringList(columns)).toJson(QJsonDocument::Compact)
+               + ",\n \"rows\": [";
+    return line(columns, format).toUtf8();
+}
+
+QByteArray VrxctlTableWriter::row(const QStringList& fields, bool first, VrxctlOptions::Format format)
+{
+    if (format == VrxctlOptions::Format::Json)
+        return (first ? "\n  " : ",\n  ")
+               + QJsonDocument(QJsonArray::fromStringList(fields)).toJson(QJsonDocument::Compact);
+    return line(fields, format).toUtf8();
+}
+
+QByteArray VrxctlTableWriter::footer(VrxctlOptions::Format format)
+{
+    return format == VrxctlOptions::Format::Json ? QByteArray("\n ]}\n") : QByteArray();
 }

@@ -14,4 +14,12 @@
 class VrxctlTableWriter {
 public:
     static QByteArray write(const QStringList& columns, const QList<QStringList>& rows, VrxctlOptions::Format format);
+
+    // The same text in pieces, so rows can be written as they arrive:
+    // header(), then row() for each row (first tells the first one), then
+    // footer(). A json document whose footer is missing does not parse,
+    // which is how a reader sees that it ended early.
+    static QByteArray header(const QStringList& columns, VrxctlOptions::Format format);
+    static QByteArray row(const QStringList& fields, bool first, VrxctlOptions::Format format);
+    static QByteArray footer(VrxctlOptions::Format format);
 };

@@ -207,40 +207,62 @@ void VrxctlWindow::runRead(const std::function<bool()>& rowRead)
                                 .arg(r.stuckAt));
 }
 
+QStringList VrxctlWindow::columnCaptions() const
+{
+    QStringList captions;
+    for (const int i : shownColumns())
+        captions << m_request->varList.at(i).label;
+    return captions;
+}
+
+void VrxctlWindow::readRows(const std::function<void(const QStringList& row)>& rowRead)
+{
+    const QList<int> columns = shownColumns();
+    int count = 0;
+    runRead([&]() {
+        QStringList row;
+        for (const int i : columns)
+            row << rowText(i);
+        rowRead(row);
+        if (onRowRead)
+            onRowRead(++count);
+        return true;
+    });
+}
+
 VrxctlWindow::Table VrxctlWindow::read()
 {
-    const VrxctlRequest& r = *m_request;
     Table table;
+    table.columns = columnCaptions();
+    if (isList()) {
+        readRows([&table](const QStringList& row) { table.rows << row; });
+        return table;
+    }
+    const VrxctlRequest& r = *m_request;
     const QList<int> columns = shownColumns();
-    for (const int i : columns)
-        table.columns << r.varList.at(i).label;
     const auto currentRow = [&]() {
         QStringList row;
         for (const int i : columns)
-            row << (isList() ? rowText(i) : fieldText(i));
+            row << fieldText(i);
         return row;
     };
     runRead([&]() {
         table.rows << currentRow();
-        if (onRowRead && isList())
-            onRowRead(int(table.rows.size()));
         return true;
     });
 
-    // An editor's fields hold the last row read (or stay empty).
-    if (!isList()) {
-        // The window would show "(NULL)" in every field.
-        const bool noneThere = !table.rows.isEmpty() && !columns.isEmpty()
-                               && std::all_of(columns.begin(), columns.end(), [&r](int i) { return r.missing.contains(i); });
-        if (noneThere)
-            throw VrxctlFailure(VrxctlFailure::Snmp,
-                                QStringLiteral("vrxctl: the agent has none of this window's objects (first %1, %2)")
-                                    .arg(quoted(r.varList.at(columns.first()).label.trimmed()),
-                                         r.varList.at(columns.first()).oid));
-        if (table.rows.isEmpty())
-            table.rows << currentRow();
-        table.rows = {table.rows.last()};
-    }
+    // An editor's fields hold the last row read (or stay empty). The window
+    // would show "(NULL)" in every field when the agent has none of them.
+    const bool noneThere = !table.rows.isEmpty() && !columns.isEmpty()
+                           && std::all_of(columns.begin(), columns.end(), [&r](int i) { return r.missing.contains(i); });
+    if (noneThere)
+        throw VrxctlFailure(VrxctlFailure::Snmp,
+                            QStringLiteral("vrxctl: the agent has none of this window's objects (first %1, %2)")
+                                .arg(quoted(r.varList.at(columns.first()).label.trimmed()),
+                                     r.varList.at(columns.first()).oid));
+    if (table.rows.isEmpty())
+        table.rows << currentRow();
+    table.rows = {table.rows.last()};
     return table;
 }
 

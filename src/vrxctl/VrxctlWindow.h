@@ -49,6 +49,11 @@ public:
     // the agent stops advancing a walk, and when it has none of an
     // editor's values.
     Table read();
+    // A list window's rows one by one as the walk delivers them, none kept:
+    // rowRead gets each row's texts (the columns of columnCaptions()).
+    // Raises as read() does; the rows before the failure have been given.
+    void readRows(const std::function<void(const QStringList& row)>& rowRead);
+    QStringList columnCaptions() const;
     // Called with the number of rows read so far after each row of a walk.
     std::function<void(int rows)> onRowRead;
 

@@ -7,6 +7,9 @@
 #include "support/SnmpsimFixture.h"
 #include "support/VrxSimFixture.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,67 @@ TEST(VrxctlTableWalks, ALongTableReadsTheSameByGetBulkAndByGetNext)
     ASSERT_EQ(lines.size(), 2501); // the header and every entry
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 2501);
     EXPECT_EQ(bulk.out, next.out);
+}
+
+// Rows are written as they arrive: an agent that falls silent after some
+// hundreds of rows leaves those rows printed, the error on standard error
+// and status 1; one that falls silent within the first rows prints nothing.
+// A json document that ended early does not parse; a whole one does.
+TEST(VrxctlTableWalks, RowsAreWrittenAsTheyArriveAndAnEarlyEndIsAnError)
+{
+    const QString table = QStringLiteral("VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information");
+    struct Case {
+        int answered;        // requests the agent answers, one row each (get-next)
+        QString format;
+        bool rowsPrinted;
+    };
+    const Case cases[] = {
+        {40, QStringLiteral("csv"), false},
+        {1500, QStringLiteral("csv"), true},
+        {1500, QStringLiteral("json"), true},
+    };
+    VrxctlRunner runner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.answered).arg(c.format).toStdString());
+        VrxSimFixture sim({QStringLiteral("--fdb-entries"), QStringLiteral("2500"), QStringLiteral("--stop-after"),
+                           QString::number(c.answered)});
+        ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+        const VrxctlResult result = runner.run(
+            {QStringLiteral("read"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
+             QStringLiteral("--get-next"), QStringLiteral("-t"), QStringLiteral("0.3"), QStringLiteral("-r"),
+             QStringLiteral("0"), QStringLiteral("127.0.0.1:%1").arg(sim.port()), table, QStringLiteral("--format"),
+             c.format});
+        EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QStringLiteral("timed out"), Qt::CaseInsensitive)) << result.err.toStdString();
+        if (!c.rowsPrinted) {
+            EXPECT_EQ(result.out, QString());
+            continue;
+        }
+        const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_GT(lines.size(), 256) << "rows before the silence are printed";
+        EXPECT_LT(lines.size(), 1500);
+        if (c.format == QStringLiteral("json")) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(result.out.toUtf8(), &error);
+            EXPECT_NE(error.error, QJsonParseError::NoError) << "an unfinished document must not parse";
+        } else {
+            EXPECT_EQ(lines.first(), QStringLiteral("FDB ID,Address,Port,Status"));
+        }
+    }
+
+    // The whole table as json parses, every row in it.
+    VrxSimFixture sim({QStringLiteral("--fdb-entries"), QStringLiteral("600")});
+    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
+    const VrxctlResult whole
+        = runner.run({QStringLiteral("read"), QStringLiteral("-c"), QLatin1String(VrxSimFixture::ReadCommunity),
+                      QStringLiteral("127.0.0.1:%1").arg(sim.port()), table, QStringLiteral("--format"),
+                      QStringLiteral("json")});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(whole.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(document.object().value(QStringLiteral("rows")).toArray().size(), 600);
+    EXPECT_EQ(document.object().value(QStringLiteral("columns")).toArray().size(), 4);
 }
 
 } // namespace
