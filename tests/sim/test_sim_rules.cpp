@@ -130,7 +130,7 @@ TEST_F(SimRules, ActionObjectsActAndGoBackToRest)
     const QString guestName = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.1.0");
     const QString guestPorts = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.2.0");
     const QString guestDelete = QStringLiteral("1.3.6.1.4.1.32473.12.30.1.3.0");
-    ASSERT_EQ(set({guestName, "s", "guests", guestPorts, "x", "0F"}).code, 0);
+    ASSERT_EQ(set({guestName, "s", "default", guestPorts, "x", "0F"}).code, 0);
     ASSERT_EQ(set({guestDelete, "i", "2"}).code, 0);
     EXPECT_EQ(get(guestName), QStringLiteral("\"\""));
     EXPECT_EQ(get(guestPorts), QStringLiteral("Hex-STRING: 00 00 00 00 00 00 00 00"));

@@ -275,6 +275,9 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         const Visit visit = visitFromMenu(mainForm, *c, bound + 3000);
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
+        // A form whose requests give the device longer than the session's
+        // time-out (guest VLAN windows: 3 s, SMTP and member switches: 5 s)
+        // waits for one of its own reads.
         EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWalkLimitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();

@@ -399,3 +399,40 @@ column 1.3.6.1.4.1.32473.12.8.1.3.1.10 integer rc -
 1.3.6.1.4.1.32473.12.8.1.3.1.8.1 integer rc 1
 1.3.6.1.4.1.32473.12.8.1.3.1.9.1 string rc ""
 1.3.6.1.4.1.32473.12.8.1.3.1.10.1 integer rc 1
+
+# ---------------------------------------------------------------- access protection
+# SSL: state 2 disabled, 3 enabled; cipher suites one octet (bit 8 of the
+# high digit RSA-with-RC4-128-MD5, 4 RSA-with-3DES, 2 DHE-DSS-with-3DES,
+# 1 RSA-EXPORT-with-RC4-40); session cache time-out in seconds.
+1.3.6.1.4.1.32473.12.7.1.1.0 integer rw 3 enum=2,3
+1.3.6.1.4.1.32473.12.7.1.2.0 hex rw A0 size=1..1
+1.3.6.1.4.1.32473.12.7.1.3.0 gauge rw 600 range=60..86400
+# SSL certificate file: server address, certificate and key paths, the file
+# action (1 other, 2 inactive, 3 start, 4 delete; reads other) and what is
+# loaded (1 none, 2 rsa, 3 dsa; a device rule).
+1.3.6.1.4.1.32473.12.7.2.1.0 ipaddress rw 0.0.0.0
+1.3.6.1.4.1.32473.12.7.2.2.0 string rw "" size=0..64
+1.3.6.1.4.1.32473.12.7.2.3.0 string rw "" size=0..64
+1.3.6.1.4.1.32473.12.7.2.4.0 integer rw 1 enum=1,2,3,4
+1.3.6.1.4.1.32473.12.7.2.5.0 integer ro 1
+# 802.1X guest VLAN: none configured (its name names a static VLAN).
+1.3.6.1.4.1.32473.12.30.1.1.0 string rw "" size=0..32
+1.3.6.1.4.1.32473.12.30.1.2.0 hex rw 00:00:00:00:00:00:00:00 portlist=8
+1.3.6.1.4.1.32473.12.30.1.3.0 integer rw 1 enum=1,2
+# MAC-based access: state 1 disabled, 2 enabled; method 1 local, 2 radius;
+# the local password; the guest VLAN (none) and its member ports; the
+# delete state and the clear-all action (both actions, device rules).
+1.3.6.1.4.1.32473.12.35.1.1.0 integer rw 1 enum=1,2
+1.3.6.1.4.1.32473.12.35.1.2.0 integer rw 1 enum=1,2
+1.3.6.1.4.1.32473.12.35.1.3.0 string rw "mba-local" size=0..16
+1.3.6.1.4.1.32473.12.35.1.4.0 string rw "" size=0..32
+1.3.6.1.4.1.32473.12.35.1.5.0 hex rw 00:00:00:00:00:00:00:00 portlist=8
+1.3.6.1.4.1.32473.12.35.1.7.0 integer rw 1 enum=1,2
+1.3.6.1.4.1.32473.12.35.1.8.0 integer rw 1 enum=1,2
+# ARP spoofing prevention: protected gateways by IP and MAC address; the
+# port list has a bit per port of the switch, three octets.
+table 1.3.6.1.4.1.32473.12.62.3.1.1 ipv4,mac rowstatus=4  # gateway entry
+column 1.3.6.1.4.1.32473.12.62.3.1.1.3 hex rc 00:00:00 portlist=3
+column 1.3.6.1.4.1.32473.12.62.3.1.1.4 integer rc -
+1.3.6.1.4.1.32473.12.62.3.1.1.3.10.90.90.254.0.26.43.0.0.254 hex rc FF:FF:C0
+1.3.6.1.4.1.32473.12.62.3.1.1.4.10.90.90.254.0.26.43.0.0.254 integer rc 1

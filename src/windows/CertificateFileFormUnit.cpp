@@ -1,0 +1,141 @@
+#include "windows/CertificateFileFormUnit.h"
+
+#include "data/DataAccessProtectionForms.h"
+#include "generator/NamedControl.h"
+#include "generator/WindowBindings.h"
+#include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmVarFlagGuard.h"
+#include "panel/FormInputChecks.h"
+#include "windows/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+const FormRegistrar<TCertificateFileForm> registered;
+}
+
+TCertificateFileForm::TCertificateFileForm(QWidget* owner) : TableEditorForm(owner)
+{
+    NameAfterClass(this);
+    setWindowTitle(QStringLiteral("SSL Certificate File"));
+    StatusBar1 = MakeStatusBar();
+
+    auto* fields = new QGridLayout;
+    const auto addRow = [this, fields](int row, const QString& label, QWidget* control, QCheckBox* check) {
+        fields->addWidget(new QLabel(label, this), row, 0);
+        fields->addWidget(control, row, 1);
+        if (check)
+            fields->addWidget(check, row, 2);
+    };
+    addRow(0, QStringLiteral("IP Address"), VRX_NAMED(ED_IPAddress, this), VRX_NAMED(CheckBox_IPAddress, this));
+    addRow(1, QStringLiteral("File Path"), VRX_NAMED(ED_FilePath, this), VRX_NAMED(CheckBox_FilePath, this));
+    addRow(2, QStringLiteral("Key File Path"), VRX_NAMED(ED_KeyFilePath, this), VRX_NAMED(CheckBox_KeyFilePath, this));
+    addRow(3, QStringLiteral("File Control"), VRX_NAMED(Combox_FileControl, this), VRX_NAMED(CheckBox_FileControl, this));
+    addRow(4, QStringLiteral("Show Status"), VRX_NAMED(ED_Status, this), nullptr);
+    // The status is the device's answer, not a setting.
+    ED_Status->setReadOnly(true);
+    ED_Status->setBackgroundRole(QPalette::Button);
+
+    Button_Refresh = MakeButton("Button_Refresh", QStringLiteral("Refresh"), [this] { Button_RefreshClick(); });
+    Button_SetChecked = MakeButton("Button_SetChecked", QStringLiteral("Set Checked "), [this] { Button_SetCheckedClick(); });
+    Button_CheckAll = MakeButton("Button_CheckAll", QStringLiteral("Check All"), [this] { Button_CheckAllClick(); });
+    Button_ClearAll = MakeButton("Button_ClearAll", QStringLiteral("Clear All"), [this] { Button_ClearAllClick(); });
+    Button_Close = MakeButton("Button_Close", QStringLiteral("Close"), [this] { Button_CloseClick(); });
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {Button_Refresh, Button_SetChecked, Button_CheckAll, Button_ClearAll, Button_Close})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addStretch(1);
+    LayOutColumns(left, buttons, StatusBar1);
+    resize(480, 240);
+
+    FormCreate();
+}
+
+TCertificateFileForm::~TCertificateFileForm() = default;
+
+void TCertificateFileForm::FormCreate()
+{
+    try {
+        m_binding = CreateBinding(DataAccessProtectionForms::certificateFile, 0, 0);
+        m_binding->Asynchronous = false;
+        m_binding->BindEdit(IpAddress, QStringLiteral("%s{l16}"), ED_IPAddress);
+        m_binding->BindEdit(FilePath, QStringLiteral("%s{l64}"), ED_FilePath);
+        m_binding->BindEdit(KeyFilePath, QStringLiteral("%s{l64}"), ED_KeyFilePath);
+        m_binding->BindDropDownList(FileControl, Combox_FileControl);
+        m_binding->BindEdit(ShowStatus, QStringLiteral("%s"), ED_Status);
+    } catch (const NmException& error) {
+        Bindings()->setReady(true);
+        StatusPanel()->setText(error.message());
+        return;
+    }
+    StartRead(*m_binding);
+}
+
+void TCertificateFileForm::SetChecks(bool checked)
+{
+    for (QCheckBox* check : {CheckBox_IPAddress, CheckBox_FilePath, CheckBox_KeyFilePath, CheckBox_FileControl})
+        check->setChecked(checked);
+}
+
+void TCertificateFileForm::Button_RefreshClick()
+{
+    if (!m_binding || m_binding->Busy)
+        return;
+    StartRead(*m_binding);
+    SetChecks(false);
+}
+
+void TCertificateFileForm::Button_SetCheckedClick()
+{
+    if (!m_binding || m_binding->Busy)
+        return;
+    if (CheckBox_IPAddress->isChecked()
+        && !FormInputChecks::RequireDottedQuad(ED_IPAddress, FormInputChecks::IpWording::LowerIp))
+        return;
+    std::vector<int> left;
+    const std::pair<QCheckBox*, int> settings[] = {{CheckBox_IPAddress, IpAddress},
+                                                   {CheckBox_FilePath, FilePath},
+                                                   {CheckBox_KeyFilePath, KeyFilePath},
+                                                   {CheckBox_FileControl, FileControl}};
+    for (const auto& [check, column] : settings)
+        if (!check->isChecked())
+            left.push_back(column);
+    // Nothing checked: there is nothing to tell the device.
+    if (left.size() == std::size(settings))
+        return;
+    // After a file action the show status changes: read it again. A
+    // refused write keeps its error on the status line instead.
+    RunWrites(*m_binding, [this, &left](NmVarFlagGuard& flags) {
+        for (const int column : left)
+            flags.exclude({column});
+        return m_binding->Set(true, true);
+    });
+    SetChecks(false);
+}
+
+void TCertificateFileForm::Button_CheckAllClick()
+{
+    SetChecks(true);
+}
+
+void TCertificateFileForm::Button_ClearAllClick()
+{
+    SetChecks(false);
+}
+
+void TCertificateFileForm::Button_CloseClick()
+{
+    close();
+}

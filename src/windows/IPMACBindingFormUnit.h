@@ -1,0 +1,67 @@
+#pragma once
+// The IP-MAC binding table: which MAC address may use an IP address, and
+// on which ports. Add creates the binding typed in, Edit rewrites the
+// selected one, Delete destroys it; the address and MAC are checked before
+// anything is sent.
+#include "windows/TableEditorForm.h"
+
+class NmSNMPRequest2Edits;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QTreeWidget;
+class TPortUitForm;
+
+class TIPMACBindingForm : public TableEditorForm {
+    Q_OBJECT
+public:
+    // Descriptor positions (the table's declared order, not its OIDs).
+    enum Column { IpIndex = 0, Mac = 1, AclStatus = 2, Ports = 3, Mode = 4, RowStatus = 5 };
+    // Positions in ComboStatus ("active", "createAndGo", "destroy") and cbxActive.
+    static constexpr int StatusCreateAndGo = 1;
+    static constexpr int StatusDestroy = 2;
+    static constexpr int AclActive = 1;
+
+    explicit TIPMACBindingForm(QWidget* owner = nullptr);
+    ~TIPMACBindingForm() override;
+
+    QTreeWidget* ListView1 = nullptr;
+    QLineEdit* edtIpAddr = nullptr;
+    QLineEdit* edtMacAddr = nullptr;
+    QComboBox* cbxActive = nullptr;   // invisible, disabled
+    QComboBox* ComboStatus = nullptr; // invisible
+    QScrollArea* StackingPortPanel = nullptr;
+    TPortUitForm* PortGrid = nullptr;
+    QPushButton* btnGet = nullptr;
+    QPushButton* btnEdit = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnClose = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
+
+    void btnGetClick();
+    void btnEditClick();
+    void btnAddClick();
+    void btnDeleteClick();
+    void btnCloseClick();
+
+protected:
+    void FormClose() override;
+
+private:
+    void FormCreate();
+    void ListView1Click();
+    // No row: Edit and Delete off, Add on, the detail area empty and the address editable.
+    void ClearDetail();
+    bool InputAcceptable();
+    // One write of the row; on success the table is read again, on
+    // failure the detail area is cleared and the error stays shown.
+    void WriteRow(int status, bool withAclAndMode);
+
+    NmSNMPRequest2Edits* m_table = nullptr;
+};

@@ -1,0 +1,186 @@
+#include "windows/SafeguardCtrlFormUnit.h"
+
+#include "data/DataAccessProtectionForms.h"
+#include "generator/NamedControl.h"
+#include "generator/WindowBindings.h"
+#include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmVarFlagGuard.h"
+#include "platform/GuiDialogs.h"
+#include "windows/FormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+const FormRegistrar<TSafeguardCtrlForm> registered;
+}
+
+TSafeguardCtrlForm::TSafeguardCtrlForm(QWidget* owner) : TableEditorForm(owner)
+{
+    NameAfterClass(this);
+    setWindowTitle(QStringLiteral("Safeguard Control"));
+    stbStatus = MakeStatusBar("stbStatus");
+
+    auto* fields = new QGridLayout;
+    const auto addRow = [this, fields](int row, const QString& label, QWidget* control, QCheckBox* check) {
+        fields->addWidget(new QLabel(label, this), row, 0);
+        fields->addWidget(control, row, 1);
+        if (check)
+            fields->addWidget(check, row, 2);
+    };
+    addRow(0, QStringLiteral("Rising Threshold"), VRX_NAMED(edtRising, this), VRX_NAMED(ckRising, this));
+    addRow(1, QStringLiteral("Falling Threshold"), VRX_NAMED(edtFalling, this), VRX_NAMED(ckFalling, this));
+    addRow(2, QStringLiteral("Mode"), VRX_NAMED(cbxMode, this), VRX_NAMED(ckMode, this));
+    addRow(3, QStringLiteral("Alarm State"), VRX_NAMED(cbxAlarm, this), VRX_NAMED(ckAlarm, this));
+    addRow(4, QStringLiteral("Current State"), VRX_NAMED(cbxCurrentState, this), nullptr);
+    cbxCurrentState->setEnabled(false);
+    VRX_NAMED(lblCurrentFalling, this);
+    VRX_NAMED(lblCurrentRising, this);
+    lblCurrentFalling->hide();
+    lblCurrentRising->hide();
+    for (QCheckBox* check : {ckRising, ckFalling, ckMode, ckAlarm})
+        connect(check, &QCheckBox::toggled, this, [this] { ChangeSetState(); });
+
+    btnGet = MakeButton("btnGet", QStringLiteral("Refresh"), [this] { btnGetClick(); });
+    btnSet = MakeButton("btnSet", QStringLiteral("Set Chekced"), [this] { btnSetClick(); });
+    btnCheckAll = MakeButton("btnCheckAll", QStringLiteral("Check All"), [this] { btnCheckAllClick(); });
+    btnClearCheck = MakeButton("btnClearCheck", QStringLiteral("Clear Checks"), [this] { btnClearCheckClick(); });
+    btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { btnCloseClick(); });
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {btnGet, btnSet, btnCheckAll, btnClearCheck, btnClose})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addStretch(1);
+    LayOutColumns(left, buttons, stbStatus);
+    resize(420, 240);
+
+    FormCreate();
+}
+
+TSafeguardCtrlForm::~TSafeguardCtrlForm() = default;
+
+void TSafeguardCtrlForm::FormCreate()
+{
+    btnSet->setEnabled(false);
+    try {
+        m_binding = CreateBinding(DataAccessProtectionForms::safeguardControl, 0, 0);
+        m_binding->Asynchronous = false;
+        m_binding->BindEdit(Rising, QStringLiteral("%i{n20x100l3}"), edtRising);
+        m_binding->BindEdit(Falling, QStringLiteral("%i{n20x100l3}"), edtFalling);
+        m_binding->BindDropDownList(Mode, cbxMode);
+        m_binding->BindDropDownList(AlarmState, cbxAlarm);
+        m_binding->BindDropDownList(CurrentState, cbxCurrentState);
+    } catch (const NmException& error) {
+        Bindings()->setReady(true);
+        StatusPanel()->setText(error.message());
+        return;
+    }
+    btnGetClick();
+}
+
+void TSafeguardCtrlForm::btnGetClick()
+{
+    if (!m_binding || m_binding->Busy)
+        return;
+    if (StartRead(*m_binding)) {
+        // What the device holds now decides the order of the next writes.
+        lblCurrentFalling->setText(edtFalling->text());
+        lblCurrentRising->setText(edtRising->text());
+    }
+}
+
+void TSafeguardCtrlForm::ChangeSetState()
+{
+    btnSet->setEnabled(ckRising->isChecked() || ckFalling->isChecked() || ckMode->isChecked() || ckAlarm->isChecked());
+}
+
+void TSafeguardCtrlForm::btnCheckAllClick()
+{
+    for (QCheckBox* check : {ckRising, ckFalling, ckMode, ckAlarm})
+        check->setChecked(true);
+}
+
+void TSafeguardCtrlForm::btnClearCheckClick()
+{
+    for (QCheckBox* check : {ckRising, ckFalling, ckMode, ckAlarm})
+        check->setChecked(false);
+}
+
+void TSafeguardCtrlForm::btnCloseClick()
+{
+    close();
+}
+
+int TSafeguardCtrlForm::ThresholdValue(const QString& text)
+{
+    bool number = false;
+    const int value = text.trimmed().toInt(&number, 10);
+    return number ? value : -1;
+}
+
+bool TSafeguardCtrlForm::ThresholdsAcceptable()
+{
+    const auto inRange = [](int value) { return value >= LowestThreshold && value <= HighestThreshold; };
+    if (ckRising->isChecked() && !inRange(ThresholdValue(edtRising->text()))) {
+        NmDialogs::showMessage(this, QLatin1String(RisingOutOfRange));
+        return false;
+    }
+    if (ckFalling->isChecked() && !inRange(ThresholdValue(edtFalling->text()))) {
+        NmDialogs::showMessage(this, QLatin1String(FallingOutOfRange));
+        return false;
+    }
+    // The pair as the device would hold it afterwards: a falling threshold
+    // above the rising one is refused by the device, so it is not sent.
+    const int rising = ThresholdValue(ckRising->isChecked() ? edtRising->text() : lblCurrentRising->text());
+    const int falling = ThresholdValue(ckFalling->isChecked() ? edtFalling->text() : lblCurrentFalling->text());
+    if ((ckRising->isChecked() || ckFalling->isChecked()) && rising >= 0 && falling >= 0 && falling > rising) {
+        NmDialogs::showMessage(this, QLatin1String(FallingAboveRising));
+        return false;
+    }
+    return true;
+}
+
+void TSafeguardCtrlForm::btnSetClick()
+{
+    if (!m_binding || !ThresholdsAcceptable())
+        return;
+    if (m_binding->Busy)
+        return;
+    // Lowering the falling threshold goes first, so that the pair agrees
+    // after each write; otherwise the rising one goes first.
+    const bool fallingFirst = ckRising->isChecked() && ckFalling->isChecked()
+                              && ThresholdValue(edtFalling->text()) < ThresholdValue(lblCurrentFalling->text());
+    std::vector<int> order;
+    for (const int column : fallingFirst ? std::vector<int>{Falling, Rising} : std::vector<int>{Rising, Falling})
+        if ((column == Rising ? ckRising : ckFalling)->isChecked())
+            order.push_back(column);
+    if (ckMode->isChecked())
+        order.push_back(Mode);
+    if (ckAlarm->isChecked())
+        order.push_back(AlarmState);
+
+    const bool written = RunWrites(
+        *m_binding,
+        [this, &order](NmVarFlagGuard& flags) {
+            for (const int column : order) {
+                flags.sendOnly({column});
+                if (!m_binding->Set(false, true))
+                    return false;
+            }
+            return true;
+        },
+        false);
+    if (written)
+        btnGetClick();
+}
