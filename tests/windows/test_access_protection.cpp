@@ -396,6 +396,24 @@ TEST_F(AccessProtectionTest, MbaSendsThePasswordWithoutShowingItAndKeepsTheHeldV
     EXPECT_EQ(form->edtName->text(), "");
 }
 
+TEST_F(AccessProtectionTest, MbaWritesTheVlanEvenWhenTheDeviceRefusesTheGlobalSettings)
+{
+    sim = std::make_unique<VrxSimFixture>(QStringList{"--fail-set", Mba + "1.0"});
+    ASSERT_TRUE(sim->start());
+    useSimulator(*sim);
+    auto* form = open<TMBAControlForm>({"Security", "MBA Management", "Port Global Settings"});
+    ASSERT_NE(form, nullptr);
+    form->edtPassWord->setText("Sesame42");
+    form->edtName->setText("servers");
+    form->PortGrid->PortBoxes[0]->setChecked(true);
+    form->SetBtn->click();
+    EXPECT_EQ(boxes.size(), 1) << "the refused global write";
+    EXPECT_NE(sim->snmpget(Mba + "3.0"), "\"Sesame42\"");
+    EXPECT_EQ(sim->snmpget(Mba + "4.0"), "\"servers\"");
+    EXPECT_EQ(form->Edit1->text(), "servers");
+    EXPECT_EQ(form->edtPassWord->text(), "");
+}
+
 // ---- IP-MAC binding and ARP spoofing prevention ----
 
 TEST_F(AccessProtectionTest, IpMacBindingChecksAddressesAndWritesWithoutTheAclStatus)
