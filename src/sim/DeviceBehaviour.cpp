@@ -217,6 +217,10 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     bool vlansChanged = runActions(transaction);
     for (const SetTransaction::RowChange& change : transaction.rowChanges()) {
         const OidVector& entry = change.table->entry();
+        if (change.kind == SetTransaction::RowChange::Kind::Created)
+            for (const DeviceRules::RowCreation& creation : m_store.rules().rowCreations())
+                if (creation.entry == entry)
+                    creation.fill(m_store, change.instance);
         if (entry == VlanStaticEntry) {
             vlansChanged = true;
             if (change.kind == SetTransaction::RowChange::Kind::Destroyed)

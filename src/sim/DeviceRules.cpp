@@ -32,3 +32,8 @@ const DeviceRules::Action* DeviceRules::actionFor(const OidVector& instance) con
             return &action;
     return nullptr;
 }
+
+void DeviceRules::addRowCreation(RowCreation creation)
+{
+    m_rowCreations.push_back(std::move(creation));
+}

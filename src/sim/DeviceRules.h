@@ -47,7 +47,17 @@ public:
         std::function<void(MibStore& store, const OidVector& instance, const MibValue& written)> effect;
     };
 
+    // Runs once a set has created a row of the table (its entry OID), with
+    // the row's instance: for columns the device fills itself, such as one
+    // that repeats a part of the index.
+    struct RowCreation {
+        OidVector entry;
+        std::function<void(MibStore& store, const OidVector& instance)> fill;
+    };
+
     void addConsistencyCheck(OidVector group, ConsistencyCheck check);
+    void addRowCreation(RowCreation creation);
+    const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
 
@@ -58,4 +68,5 @@ public:
 private:
     std::vector<Consistency> m_checks;
     std::vector<Action> m_actions;
+    std::vector<RowCreation> m_rowCreations;
 };

@@ -191,6 +191,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--fdb-entries takes a number from 0 to 16777216";
                 return false;
             }
+        } else if (name == "--igmp-groups") {
+            if (!value(text))
+                return false;
+            std::size_t groups = 0;
+            if (!parseNumber(text, groups) || groups > (1u << 24) - 1) {
+                *error = "--igmp-groups takes a number from 0 to 16777215";
+                return false;
+            }
+            igmpGroups = groups;
         } else if (name == "--delay-ms") {
             if (!value(text))
                 return false;
@@ -293,6 +302,8 @@ Device:
                             vrx-9000-s.profile beside the program)
   --fdb-entries N           learned entries in the 802.1Q forwarding table
                             (dot1qTpFdbTable), 0 to 16777216 (default 8)
+  --igmp-groups N           learned groups in the IGMP snooping group table
+                            instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit
 
 Faults, for reliability tests:

@@ -34,6 +34,7 @@ public:
     std::string stateDir; // empty: a temporary folder, removed at exit
     std::string profilePath; // empty: the profile installed beside the program
     std::size_t fdbEntries = 8;
+    std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;
     std::optional<std::uint64_t> stopAfter;

@@ -1,6 +1,7 @@
 #include "sim/SwitchRules.h"
 
 #include "sim/MibStore.h"
+#include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
 #include "sim/StpTimerRelation.h"
 #include "sim/SystemRules.h"
@@ -84,6 +85,7 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    MulticastRules::install(store);
     ProtectionRules::install(store);
     SystemRules::install(store);
 }

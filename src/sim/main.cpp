@@ -5,6 +5,7 @@
 #include "sim/FaultInjector.h"
 #include "sim/ForwardingTableFiller.h"
 #include "sim/MibStore.h"
+#include "sim/MulticastRules.h"
 #include "sim/ProfileError.h"
 #include "sim/SecretObjects.h"
 #include "sim/SetLogWriter.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv)
         for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))
             std::cerr << "vrx-sim: not served: " << left << std::endl;
         SwitchRules::install(store);
+        if (options.igmpGroups)
+            MulticastRules::fillSnoopingGroups(store, *options.igmpGroups);
     } catch (const ProfileError& e) {
         return fail(2, std::string("bad device profile: ") + e.what());
     } catch (const std::exception& e) {

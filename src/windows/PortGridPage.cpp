@@ -2,6 +2,7 @@
 
 #include "panel/DeviceModels.h"
 #include "panel/PortUnitFormUnit.h"
+#include "panel/StackingPortUitFormUnit.h"
 
 #include <QScrollArea>
 #include <QTabWidget>
@@ -10,22 +11,40 @@ namespace {
 constexpr int SlotsPerRow = 12;
 }
 
-TPortUitForm* PortGridPage::Fill(QScrollArea* box)
+void PortGridPage::Populate(QScrollArea* box, TPortUitForm* grid, int slotCount)
 {
     box->setWidgetResizable(true);
-    auto* grid = new TPortUitForm(box);
     box->setWidget(grid);
-    grid->AddUnit(QStringLiteral("Unit") + QString::number(1), 1, TPortUitForm::PortsPerUnit, SlotsPerRow);
+    grid->AddUnit(QStringLiteral("Unit") + QString::number(1), 1, slotCount, SlotsPerRow);
     const QString model = QLatin1String(ManagedModelShortName);
     grid->ShowUnit(1, model, PortCountOfModel(model));
     grid->show();
+}
+
+TPortUitForm* PortGridPage::Fill(QScrollArea* box)
+{
+    auto* grid = new TPortUitForm(box);
+    Populate(box, grid, TPortUitForm::PortsPerUnit);
     return grid;
 }
 
-TPortUitForm* PortGridPage::Add(QTabWidget* pages, const char* boxName, const QString& tab)
+QScrollArea* PortGridPage::AddBox(QTabWidget* pages, const char* boxName, const QString& tab)
 {
     auto* box = new QScrollArea(pages);
     box->setObjectName(QLatin1String(boxName));
     pages->addTab(box, tab);
-    return Fill(box);
+    return box;
+}
+
+TPortUitForm* PortGridPage::Add(QTabWidget* pages, const char* boxName, const QString& tab)
+{
+    return Fill(AddBox(pages, boxName, tab));
+}
+
+TStackingPortUitForm* PortGridPage::AddStacking(QTabWidget* pages, const char* boxName, const QString& tab, int slotCount)
+{
+    QScrollArea* box = AddBox(pages, boxName, tab);
+    auto* grid = new TStackingPortUitForm(box);
+    Populate(box, grid, slotCount);
+    return grid;
 }
