@@ -262,7 +262,7 @@ std::optional<NmEditConstraintRule::Failure> NmEditConstraintRule::check(const Q
     case 'u': {
         const double value = cStrtod(text);
         if (value < Minimum || value > Maximum)
-            return failure(8);
+            return failure(OutOfRangeEntry);
         return std::nullopt;
     }
     case 'h':

@@ -60,6 +60,9 @@ public:
     // or -1 when every character fits.
     qsizetype firstRefused(QStringView text) const;
 
+    // The common catalogue entry of a number outside its minimum and maximum.
+    static constexpr int OutOfRangeEntry = 8;
+
     struct Failure {
         int entry;       // common catalogue entry; the error number is -entry
         QString message; // the entry with its placeholders filled

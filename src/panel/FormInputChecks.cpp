@@ -1,5 +1,6 @@
 #include "panel/FormInputChecks.h"
 
+#include "mgmtlib/NmEditConstraintRule.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCheckBox>
@@ -59,6 +60,26 @@ bool FormInputChecks::RequireText(QWidget* control, const QString& message)
     if (!control || !ControlText(control).isEmpty())
         return true;
     Refuse(control, message);
+    return false;
+}
+
+bool FormInputChecks::RequireFormat(QLineEdit* edit, const QString& format)
+{
+    if (!edit)
+        return true;
+    const NmEditConstraintRule rule = NmEditConstraintRule::parse(format);
+    const QString text = edit->text().trimmed();
+    std::optional<NmEditConstraintRule::Failure> failure;
+    if (rule.Conversion == 'i' || rule.Conversion == 'u') {
+        bool number = false;
+        text.toLongLong(&number);
+        failure = number ? rule.check(text) : std::optional(rule.failure(NmEditConstraintRule::OutOfRangeEntry));
+    } else if (!text.isEmpty()) {
+        failure = rule.check(text);
+    }
+    if (!failure)
+        return true;
+    Refuse(edit, failure->message);
     return false;
 }
 

@@ -43,6 +43,11 @@ public:
     static bool RequireText(QWidget* control, const QString& message);
     // The same, asked only while the check box is checked.
     static bool RequireText(const QCheckBox* check, QWidget* control, const QString& message);
+    // The edit's text must pass the edit constraint's check of the format
+    // ("%i{n1x8192l4}": a whole number within its range), with the
+    // constraint's own message; an empty text or one that is no number of
+    // a numeric conversion fails as out of range.
+    static bool RequireFormat(QLineEdit* edit, const QString& format);
 
     // What the user typed or chose: an edit's text, a combo box's current
     // text, a label's text; empty for other controls and for none.

@@ -1,5 +1,6 @@
 #include "sim/DeviceBehaviour.h"
 
+#include "sim/LldpRules.h"
 #include "sim/MibObject.h"
 #include "sim/MibStore.h"
 #include "sim/SetTransaction.h"
@@ -232,4 +233,6 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
     }
     if (vlansChanged)
         syncCurrentVlans();
+    // Trunk groups and static VLANs may have changed what LLDP reports.
+    LldpRules::follow(m_store);
 }

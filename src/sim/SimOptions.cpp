@@ -191,6 +191,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 *error = "--fdb-entries takes a number from 0 to 16777216";
                 return false;
             }
+        } else if (name == "--lldp-remotes") {
+            std::size_t remotes = 0;
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, remotes) || remotes > MaxLldpRemotes) {
+                *error = "--lldp-remotes takes a number from 0 to " + std::to_string(MaxLldpRemotes);
+                return false;
+            }
+            lldpRemotes = int(remotes);
         } else if (name == "--igmp-groups") {
             if (!value(text))
                 return false;
@@ -302,6 +311,9 @@ Device:
                             vrx-9000-s.profile beside the program)
   --fdb-entries N           learned entries in the 802.1Q forwarding table
                             (dot1qTpFdbTable), 0 to 16777216 (default 8)
+  --lldp-remotes N          LLDP neighbours the switch has learned (lldpRemTable
+                            and their link aggregation), spread over the linked
+                            ports, 0 to 100000 (default 4)
   --igmp-groups N           learned groups in the IGMP snooping group table
                             instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit

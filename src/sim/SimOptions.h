@@ -34,6 +34,8 @@ public:
     std::string stateDir; // empty: a temporary folder, removed at exit
     std::string profilePath; // empty: the profile installed beside the program
     std::size_t fdbEntries = 8;
+    static constexpr std::size_t MaxLldpRemotes = 100000;
+    int lldpRemotes = -1; // --lldp-remotes; -1: the switch's default
     std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;

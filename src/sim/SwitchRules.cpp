@@ -1,5 +1,6 @@
 #include "sim/SwitchRules.h"
 
+#include "sim/LldpRules.h"
 #include "sim/MibStore.h"
 #include "sim/MulticastRules.h"
 #include "sim/ProtectionRules.h"
@@ -85,6 +86,7 @@ void SwitchRules::install(MibStore& store)
     rules.addConsistencyCheck(SafeguardGroup, safeguardThresholdsAgree);
     rules.addAction({TrustedHostDeleteAll, MibValue::integer(None), deleteAllTrustedHosts});
     rules.addAction({GuestVlanDelete, MibValue::integer(None), deleteGuestVlan});
+    LldpRules::install(store);
     MulticastRules::install(store);
     ProtectionRules::install(store);
     SystemRules::install(store);

@@ -3,6 +3,7 @@
 #include "sim/DescriptorTableFiller.h"
 #include "sim/DeviceProfile.h"
 #include "sim/FaultInjector.h"
+#include "sim/LldpRules.h"
 #include "sim/ForwardingTableFiller.h"
 #include "sim/MibStore.h"
 #include "sim/MulticastRules.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
         for (const std::string& left : DescriptorTableFiller::fillCatalogue(store))
             std::cerr << "vrx-sim: not served: " << left << std::endl;
         SwitchRules::install(store);
+        if (options.lldpRemotes >= 0)
+            LldpRules::learnRemoteSystems(store, options.lldpRemotes);
         if (options.igmpGroups)
             MulticastRules::fillSnoopingGroups(store, *options.igmpGroups);
     } catch (const ProfileError& e) {
