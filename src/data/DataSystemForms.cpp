@@ -16,7 +16,7 @@ const NmOptionPair loadTypePairs[] = {{2, "upload"}, {3, "download"}, {0, nullpt
 const NmOptionPair fileControlPairs[] = {{2, "inactive"}, {3, "start"}, {4, "delete"}, {5, "config-as-bootup-fw"}, {0, nullptr}};
 
 // Built at load time in this order and destroyed at exit in reverse order.
-const NmOptionList stpVersion(stpVersionPairs);
+const NmOptionList stpVersionOptions(stpVersionPairs);
 const NmOptionList sendNoAction(sendNoActionPairs);
 const NmOptionList facility(facilityPairs);
 const NmOptionList severity(severityPairs);
@@ -28,7 +28,7 @@ const NmOptionList fileControl(fileControlPairs);
 
 // Spanning-tree scalars .2 to .8, under 1.3.6.1.4.1.32473.12.15.1; times in milliseconds
 const NmSNMPVarDescriptor stpParameters[] = {
-    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &stpVersion},
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &stpVersionOptions},
     {"1.3.6.1.4.1.32473.12.15.1.3", "Max Age", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.4", "Hello Time", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.5", "Forward Delay", NmSyntax::Integer, NmVarFlag::ReadWrite},
@@ -40,12 +40,18 @@ const NmSNMPVarDescriptor stpParameters[] = {
 
 // The same scalars without hello time, which the device does not take under mstp
 const NmSNMPVarDescriptor stpParametersWithoutHelloTime[] = {
-    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &stpVersion},
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &stpVersionOptions},
     {"1.3.6.1.4.1.32473.12.15.1.3", "Max Age", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.5", "Forward Delay", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.6", "Max Hops", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.7", "TX Hold Count", NmSyntax::Integer, NmVarFlag::ReadWrite},
     {"1.3.6.1.4.1.32473.12.15.1.8", "Forward BPDU", NmSyntax::Integer, NmVarFlag::ReadWrite, &DataSharedOptions::disabledEnabledFrom2},
+    {},
+};
+
+// Spanning-tree scalar .2, under 1.3.6.1.4.1.32473.12.15.1
+const NmSNMPVarDescriptor stpVersion[] = {
+    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &stpVersionOptions},
     {},
 };
 
@@ -105,7 +111,7 @@ const NmSNMPVarDescriptor memberSwitchTable[] = {
     {"1.3.6.1.4.1.32473.12.8.1.3.1.6", "Platform", NmSyntax::DisplayString, NmVarFlag::Readable},
     {"1.3.6.1.4.1.32473.12.8.1.3.1.7", "Hold Time", NmSyntax::Integer, NmVarFlag::Readable},
     {"1.3.6.1.4.1.32473.12.8.1.3.1.8", "Member Candidate ID", NmSyntax::Integer, NmVarFlag::ReadWrite},
-    {"1.3.6.1.4.1.32473.12.8.1.3.1.9", "Member Password", NmSyntax::DisplayString, NmVarFlag::ReadWrite},
+    // .9 "Member Password" is written by the member dialog and never read back: a password is not shown.
     {"1.3.6.1.4.1.32473.12.8.1.3.1.10", "Member Row Status", NmSyntax::Integer, NmVarFlag::ReadWrite, &DataSharedOptions::rowStatusCreateDestroy},
     {},
 };

@@ -13,6 +13,8 @@ extern const NmSNMPVarDescriptor stpParameters[];
 // TSTP_Info: version and the five bridge parameters without hello time (scalars),
 // written when the version is mstp
 extern const NmSNMPVarDescriptor stpParametersWithoutHelloTime[];
+// TSTP_Info and the main window: the spanning-tree version (one scalar)
+extern const NmSNMPVarDescriptor stpVersion[];
 // TSTP_Info and TSpanningTreeAlgorithmForm: the spanning-tree state (one scalar)
 extern const NmSNMPVarDescriptor stpState[];
 // TSMTPControlForm: the SMTP client and its test mail (scalars)
@@ -21,7 +23,7 @@ extern const NmSNMPVarDescriptor smtpControl[];
 extern const NmSNMPVarDescriptor systemLogHostTable[];
 // TfrmAgentSupportedUpdateFiles: the files the agent can load or save (list kind 3, one index)
 extern const NmSNMPVarDescriptor agentSupportedUpdateFiles[];
-// TMSInformationForm: the member switches of the cluster (list kind 3, one index)
+// TMSInformationForm: the member switches of the cluster, their passwords left out (list kind 3, one index)
 extern const NmSNMPVarDescriptor memberSwitchTable[];
 // TMSInformationForm, written by its member dialog: one member switch (list kind 1, one
 // index; the dialog sets the member ID as instance suffix)

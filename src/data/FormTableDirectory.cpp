@@ -117,6 +117,7 @@ const FormTableInfo formTables[] = {
     {"TSTP_Info", "stpParameters", DataSystemForms::stpParameters, 0, 0},
     {"TSTP_Info", "stpParametersWithoutHelloTime", DataSystemForms::stpParametersWithoutHelloTime, 0, 0},
     {"TSTP_Info", "stpState", DataSystemForms::stpState, 0, 0},
+    {"TSTP_Info", "stpVersion", DataSystemForms::stpVersion, 0, 0},
     {"TSpanningTreeAlgorithmForm", "stpState", DataSystemForms::stpState, 0, 0},
     {"TSMTPControlForm", "smtpControl", DataSystemForms::smtpControl, 0, 0},
     {"TSystemLogServerForm", "systemLogHostTable", DataSystemForms::systemLogHostTable, 3, 1},

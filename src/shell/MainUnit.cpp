@@ -1,6 +1,7 @@
 #include "shell/MainUnit.h"
 
 #include "data/DataSharedOptions.h"
+#include "data/DataSystemForms.h"
 #include "data/MenuCatalogue.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
@@ -35,16 +36,11 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const NmOptionPair StpVersionPairs[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {0, nullptr}};
-const NmOptionList StpVersionOptions(StpVersionPairs);
-
-// The three device states the main window keeps, one scalar each.
+// The device states the main window keeps, one scalar each (the spanning-tree
+// version is the system windows' table).
 const NmSNMPVarDescriptor RmonStateTable[] = {
     {"1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16", "RMON State", NmSyntax::Integer, NmVarFlag::ReadWrite,
      &DataSharedOptions::disabledEnabledFrom2},
-    {}};
-const NmSNMPVarDescriptor StpVersionTable[] = {
-    {"1.3.6.1.4.1.32473.12.15.1.2", "STP Version", NmSyntax::Integer, NmVarFlag::ReadWrite, &StpVersionOptions},
     {}};
 const NmSNMPVarDescriptor Dot1xControlTable[] = {
     {"1.0.8802.1.1.1.1.1.1", "Authentication Control", NmSyntax::Integer, NmVarFlag::ReadWrite,
@@ -285,7 +281,7 @@ void TMainForm::FormCreate()
         };
         m_rmonBinding = makeBinding(RmonStateTable, ST_RmonState);
         m_rmonBinding->Get();
-        m_stpBinding = makeBinding(StpVersionTable, ST_Version);
+        m_stpBinding = makeBinding(DataSystemForms::stpVersion, ST_Version);
         m_stpBinding->Get();
         m_dot1xBinding = makeBinding(Dot1xControlTable, ST_8021xStatus);
     } catch (const NmException& error) {

@@ -6,14 +6,15 @@
 #include "sim/MulticastRules.h"
 #include "sim/PortRules.h"
 #include "sim/ProtectionRules.h"
+#include "sim/StpTimerRelation.h"
+#include "sim/SystemRules.h"
 #include "sim/TableEditorRules.h"
 #include "sim/TimeAuthRules.h"
 
 namespace {
 
-// Spanning tree bridge timers (dot1dStp, hundredths of a second): a bridge
-// refuses times that break 2 x (forward delay - 1 s) >= max age >=
-// 2 x (hello time + 1 s), whichever of them a set changes.
+// Spanning tree bridge timers (dot1dStp, hundredths of a second) keep the
+// timer relation.
 const OidVector StpGroup = {1, 3, 6, 1, 2, 1, 17, 2};
 const OidVector StpMaxAge = {1, 3, 6, 1, 2, 1, 17, 2, 12, 0};
 const OidVector StpHelloTime = {1, 3, 6, 1, 2, 1, 17, 2, 13, 0};
@@ -26,7 +27,7 @@ SnmpErrorStatus stpTimersAgree(const DeviceRules::ProposedValues& values, const 
     const auto forwardDelay = values.number(StpForwardDelay);
     if (!maxAge || !hello || !forwardDelay)
         return SnmpErrorStatus::NoError;
-    if (2 * (*forwardDelay - 100) < *maxAge || *maxAge < 2 * (*hello + 100))
+    if (!StpTimerRelation::forwardDelayHolds(*maxAge, *forwardDelay) || !StpTimerRelation::helloTimeHolds(*maxAge, *hello))
         return SnmpErrorStatus::InconsistentValue;
     return SnmpErrorStatus::NoError;
 }
@@ -96,4 +97,5 @@ void SwitchRules::install(MibStore& store)
     MulticastRules::install(store);
     ProtectionRules::install(store);
     TimeAuthRules::install(store);
+    SystemRules::install(store);
 }

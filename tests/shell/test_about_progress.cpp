@@ -1,5 +1,5 @@
 // The About box and the progress dialogs, offscreen.
-#include "shell/Progress2.h"
+#include "panel/Progress2.h"
 #include "shell/about.h"
 #include "support/QtPrinters.h"
 

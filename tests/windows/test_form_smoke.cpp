@@ -1,7 +1,8 @@
 // Every dedicated form the registry holds, opened from its menu item
 // against vrx-sim: it reads with a status beginning "Get: Ok!", shows no
 // message box and closes; against an agent that stops answering, its read
-// ends within (retries + 1) x time-out with the engine's time-out text.
+// ends within (retries + 1) x time-out of its own requests with the engine's
+// time-out text.
 // Forms that read nothing when they open (the About box) declare so when
 // they register. A form is covered here as soon as it is registered.
 //
@@ -126,20 +127,30 @@ struct Visit {
     bool modal = false;
     QWidget* owner = nullptr;
     bool instanceSet = false;  // its global reference pointed at it while open
+    int ownWalkLimitMs = 0;    // the longest read of its own requests against a silent agent
     bool hasOwner = false;     // a binding owner
     bool settled = false;      // its reads ended in time
     qint64 settledAfterMs = -1;
-    // The longest a read of the form may take against a silent agent, by its
-    // own requests' time-outs: (retries + 1) x time-out of its slowest
-    // request, twice that for a walk that may fall back from GETBULK.
-    int ownWaitMs = 0;
     QString status;
     bool closeRefused = false;
     QPointer<QDialog> form;    // null once destroyed
 };
 
+// The longest a read of the form's own requests may take against an agent
+// that stops answering: some forms give their requests a longer time-out
+// than the device's.
+int ownWalkLimitMs(const WindowBindings& owner)
+{
+    int longest = 0;
+    for (const auto& binding : owner.bindings())
+        longest = std::max(longest, BoundedWait::walkLimitMs(binding->Request));
+    return longest;
+}
+
 // Clicks the command's menu item; once the form is up, waits (bounded by
-// waitMs) until its reads have ended, notes what it shows, and closes it.
+// waitMs, or longer by as much as the form's own requests may take beyond
+// waitMs's bound) until its reads have ended, notes what it shows, and
+// closes it.
 Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
 {
     Visit visit;
@@ -157,7 +168,8 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
             return;
         WindowBindings* owner = WindowBindings::of(form);
         const bool reading = registration->options.readsOnOpen;
-        if (reading && owner && !owner->settled() && clock.elapsed() < waitMs)
+        const int ownLimit = owner ? ownWalkLimitMs(*owner) : 0;
+        if (reading && owner && !owner->settled() && clock.elapsed() < std::max(waitMs, ownLimit + 3000))
             return; // look again later; never wait inside a timer
         timer.stop();
         visit.opened = true;
@@ -168,12 +180,10 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
         visit.owner = form->parentWidget();
         visit.instanceSet = !registration->setInstance || StandInInstance == form;
         visit.hasOwner = owner != nullptr;
+        visit.ownWalkLimitMs = ownLimit;
         if (owner) {
             visit.settled = owner->settled();
             visit.status = owner->statusText();
-            visit.ownWaitMs = owner->closeWaitMs();
-            for (const auto& binding : owner->bindings())
-                visit.ownWaitMs = std::max(visit.ownWaitMs, BoundedWait::walkLimitMs(binding->Request));
         }
         visit.settledAfterMs = clock.elapsed();
         form->close();
@@ -266,8 +276,9 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         ASSERT_TRUE(visit.opened);
         EXPECT_TRUE(visit.settled);
         // A form whose requests give the device longer than the session's
-        // time-out (the guest VLAN and trunk windows: 3 s) waits for one of them.
-        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWaitMs) + 1000);
+        // time-out (guest VLAN windows: 3 s, SMTP and member switches: 5 s)
+        // waits for one of its own reads.
+        EXPECT_LE(visit.settledAfterMs, std::max(bound, visit.ownWalkLimitMs) + 1000);
         EXPECT_TRUE(visit.status.contains(BoundedWait::timeoutText())) << visit.status.toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(visit.closeRefused);

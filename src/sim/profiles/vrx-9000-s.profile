@@ -470,6 +470,91 @@ column 1.3.6.1.4.1.32473.12.61.3.9.1.3 integer rw 0 range=0..1024000
 1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..18}.6 integer rw 0 range=0..1024000
 1.3.6.1.4.1.32473.12.61.3.9.1.3.{1..4}.7 integer rw 2048 range=0..1024000
 1.3.6.1.4.1.32473.12.61.3.9.1.3.{5..18}.7 integer rw 0 range=0..1024000
+# Spanning tree: state (2 disabled, 3 enabled), then the bridge parameters
+# in milliseconds (the version, 0 stp, 1 rstp, 2 mstp, is above): max age,
+# hello time, forward delay, max hops, TX hold count, forward BPDU (2
+# disabled, 3 enabled). The timers keep the spanning-tree timer relation
+# (a device rule).
+1.3.6.1.4.1.32473.12.15.1.1.0 integer rw 2 enum=2,3
+1.3.6.1.4.1.32473.12.15.1.3.0 integer rw 2000 range=600..4000
+1.3.6.1.4.1.32473.12.15.1.4.0 integer rw 200 range=100..200
+1.3.6.1.4.1.32473.12.15.1.5.0 integer rw 1500 range=400..3000
+1.3.6.1.4.1.32473.12.15.1.6.0 integer rw 20 range=6..40
+1.3.6.1.4.1.32473.12.15.1.7.0 integer rw 6 range=1..10
+1.3.6.1.4.1.32473.12.15.1.8.0 integer rw 3 enum=2,3
+
+# SMTP client: state (2 disabled, 3 enabled), server address and port, the
+# switch's own mail address, the test mail's subject and content, and the
+# test-mail action (1 send, reads 2 noAction; refused while SMTP is disabled).
+1.3.6.1.4.1.32473.12.29.1.1.0 integer rw 2 enum=2,3
+1.3.6.1.4.1.32473.12.29.1.2.0 ipaddress rw 0.0.0.0
+1.3.6.1.4.1.32473.12.29.1.3.0 integer rw 25 range=0..65535
+1.3.6.1.4.1.32473.12.29.1.4.0 string rw "" size=0..64
+1.3.6.1.4.1.32473.12.29.1.5.0 string rw "" size=0..128
+1.3.6.1.4.1.32473.12.29.1.6.0 string rw "" size=0..512
+1.3.6.1.4.1.32473.12.29.1.7.0 integer rw 2 enum=1,2
+
+# System log hosts 1-4: address, facility (0-7: local0-local7), severity
+# (1 all, 2 warning, 3 informational), UDP port (514 or 6000-65535, a device
+# rule), state (2 disabled, 3 enabled); one host is configured.
+table 1.3.6.1.4.1.32473.12.12.2.1 int:1..4 rowstatus=7          # system log host entry
+column 1.3.6.1.4.1.32473.12.12.2.1.2 ipaddress rc 0.0.0.0
+column 1.3.6.1.4.1.32473.12.12.2.1.3 integer rc 0 range=0..7
+column 1.3.6.1.4.1.32473.12.12.2.1.4 integer rc 1 enum=1,2,3
+column 1.3.6.1.4.1.32473.12.12.2.1.5 integer rc 514 range=0..65535
+column 1.3.6.1.4.1.32473.12.12.2.1.6 integer rc 2 enum=2,3
+column 1.3.6.1.4.1.32473.12.12.2.1.7 integer rc -
+1.3.6.1.4.1.32473.12.12.2.1.2.1 ipaddress rc 192.0.2.10
+1.3.6.1.4.1.32473.12.12.2.1.3.1 integer rc 0
+1.3.6.1.4.1.32473.12.12.2.1.4.1 integer rc 1
+1.3.6.1.4.1.32473.12.12.2.1.5.1 integer rc 514
+1.3.6.1.4.1.32473.12.12.2.1.6.1 integer rc 3
+1.3.6.1.4.1.32473.12.12.2.1.7.1 integer rc 1
+
+# Files the agent can load or save: the firmware image and the configuration.
+# Description, server address, transfer type (2 network-load, 3
+# out-of-band-load), file name, locate ID, load type (2 upload, 3
+# download), control (3 start, 4 delete, 5 config-as-bootup-fw act at once
+# and read 2 inactive again, a device rule), increment (1 true, 2 false),
+# multiple image control ID, server IPv6 address.
+table 1.3.6.1.4.1.32473.12.1.2.1.1 int:1..2                    # update file entry
+1.3.6.1.4.1.32473.12.1.2.1.1.1.{1..2} integer ro {}
+1.3.6.1.4.1.32473.12.1.2.1.1.2.1 string rw "Firmware" size=0..64
+1.3.6.1.4.1.32473.12.1.2.1.1.2.2 string rw "Configuration" size=0..64
+1.3.6.1.4.1.32473.12.1.2.1.1.3.{1..2} ipaddress rw 192.0.2.20
+1.3.6.1.4.1.32473.12.1.2.1.1.4.{1..2} integer rw 2 enum=2,3
+1.3.6.1.4.1.32473.12.1.2.1.1.5.1 string rw "vrx90s.had" size=0..128
+1.3.6.1.4.1.32473.12.1.2.1.1.5.2 string rw "vrx90s.cfg" size=0..128
+1.3.6.1.4.1.32473.12.1.2.1.1.6.{1..2} integer rw 1 range=1..16
+1.3.6.1.4.1.32473.12.1.2.1.1.7.{1..2} integer rw 3 enum=2,3
+1.3.6.1.4.1.32473.12.1.2.1.1.8.{1..2} integer rw 2 enum=2,3,4,5
+1.3.6.1.4.1.32473.12.1.2.1.1.9.{1..2} integer rw 2 enum=1,2
+1.3.6.1.4.1.32473.12.1.2.1.1.10.{1..2} integer rw {} range=1..2
+1.3.6.1.4.1.32473.12.1.2.1.1.12.{1..2} hex rw 00000000000000000000000000000000 size=16..16
+
+# Member switches of the cluster (IDs 1-32): name, MAC address, firmware,
+# capability, platform and hold time are the member's own; a member is
+# added with its candidate ID, password and createAndGo, removed with
+# destroy. One member is in the cluster.
+table 1.3.6.1.4.1.32473.12.8.1.3.1 int:1..32 rowstatus=10      # member switch entry
+column 1.3.6.1.4.1.32473.12.8.1.3.1.2 string ro "VRX-9000-S"
+column 1.3.6.1.4.1.32473.12.8.1.3.1.3 hex ro 00:1A:2B:00:00:00
+column 1.3.6.1.4.1.32473.12.8.1.3.1.4 string ro "1.00.010"
+column 1.3.6.1.4.1.32473.12.8.1.3.1.5 string ro "Member Switch"
+column 1.3.6.1.4.1.32473.12.8.1.3.1.6 string ro "VRX-9000-S L2 Switch"
+column 1.3.6.1.4.1.32473.12.8.1.3.1.7 integer ro 100
+column 1.3.6.1.4.1.32473.12.8.1.3.1.8 integer rc - range=1..32
+column 1.3.6.1.4.1.32473.12.8.1.3.1.9 string rc "" size=0..32
+column 1.3.6.1.4.1.32473.12.8.1.3.1.10 integer rc -
+1.3.6.1.4.1.32473.12.8.1.3.1.2.1 string ro "VRX-9000-S"
+1.3.6.1.4.1.32473.12.8.1.3.1.3.1 hex ro 00:1A:2B:00:01:01
+1.3.6.1.4.1.32473.12.8.1.3.1.4.1 string ro "1.00.010"
+1.3.6.1.4.1.32473.12.8.1.3.1.5.1 string ro "Member Switch"
+1.3.6.1.4.1.32473.12.8.1.3.1.6.1 string ro "VRX-9000-S L2 Switch"
+1.3.6.1.4.1.32473.12.8.1.3.1.7.1 integer ro 100
+1.3.6.1.4.1.32473.12.8.1.3.1.8.1 integer rc 1
+1.3.6.1.4.1.32473.12.8.1.3.1.9.1 string rc ""
+1.3.6.1.4.1.32473.12.8.1.3.1.10.1 integer rc 1
 
 # ---------------------------------------------------------------- access protection
 # SSL: state 2 disabled, 3 enabled; cipher suites one octet (bit 8 of the

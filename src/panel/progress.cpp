@@ -1,4 +1,4 @@
-#include "shell/progress.h"
+#include "panel/progress.h"
 
 #include <QCloseEvent>
 #include <QLabel>

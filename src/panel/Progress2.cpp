@@ -1,4 +1,4 @@
-#include "shell/Progress2.h"
+#include "panel/Progress2.h"
 
 TProgressForm2::TProgressForm2(QWidget* parent) : TProgressForm(parent)
 {

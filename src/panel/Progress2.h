@@ -1,6 +1,6 @@
 #pragma once
 // The second progress dialog: the same, with its limit in a field.
-#include "shell/progress.h"
+#include "panel/progress.h"
 
 class TProgressForm2 : public TProgressForm {
     Q_OBJECT
