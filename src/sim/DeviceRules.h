@@ -103,14 +103,10 @@ public:
     // object: a scalar instance or a column (every cell of it).
     void addWriteEffect(OidVector object, WriteEffect effect);
     void addReadView(OidVector object, ReadView view);
-
-    void addFollower(Follower follower);
-    void addComputedValue(ComputedValue value);
+    void addGroupFollower(GroupFollower follower);
+    const std::vector<GroupFollower>& groupFollowers() const { return m_groupFollowers; }
 
     const std::vector<Consistency>& consistencyChecks() const { return m_checks; }
-    const std::vector<Follower>& followers() const { return m_followers; }
-    // The computation for the instance; null when its value is the stored one.
-    const ComputedValue* computedValueFor(const OidVector& instance) const;
     // The action whose object is the instance or its column; null when none.
     const Action* actionFor(const OidVector& instance) const;
     // The effects of a write of the instance, in the order they were added.
