@@ -123,7 +123,8 @@ TEST_F(LldpRulesTest, LocalLinkAggregationFollowsTheTrunkGroups)
     EXPECT_EQ(hexBytesOf(memberOf(6)), QByteArray::fromHex("C0"));
     EXPECT_EQ(get(LocalLinkAggPortId + ".6"), "INTEGER: 5");
 
-    ASSERT_EQ(set({TrunkEntry + ".3." + trunk, "x", "00"}).code, 0);
+    // The group removed (row status destroy; a group keeps 2 to 8 members).
+    ASSERT_EQ(set({TrunkEntry + ".6." + trunk, "i", "6"}).code, 0);
     for (int port : {5, 6}) {
         bool inOtherTrunk = false;
         for (const QStringList& row : trunkRows)
