@@ -1,64 +1,23 @@
 #pragma once
-// What the access-profile window tests share: a vrx-sim per test, the
-// window as its menu item makes it, and the columns a set named, as
-// "column.instance" below a table's entry OID.
+// What the access-profile window tests share beyond the window fixture: the
+// columns a set named, as "column.instance" below a table's entry OID, and
+// the flags of a variable list.
 #include "WindowTestSupport.h"
 
-#include "generator/WindowBindings.h"
 #include "mgmtlib/NmSNMPVarList.h"
 #include "support/SetLog.h"
-#include "windows/FormRegistry.h"
 
-#include <QDialog>
 #include <QStringList>
-#include <QTreeWidget>
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace AccessProfileTest {
 
 using namespace WindowTest;
 
-class WindowFixture : public SessionSuite {
+class WindowFixture : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    virtual QStringList simArguments() const { return {}; }
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        sim = std::make_unique<VrxSimFixture>(simArguments());
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-
     // The columns each set named below the entry, "column.instance", in order.
     QList<QStringList> setColumns(const QString& entry) const
     {
@@ -71,15 +30,6 @@ protected:
             all << columns;
         }
         return all;
-    }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first, const QString& second = QString())
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = list->topLevelItem(i);
-            if (item->text(0) == first && (second.isNull() || item->text(1) == second))
-                return item;
-        }
-        return nullptr;
     }
     static std::vector<std::uint32_t> flagsOf(const NmSNMPVarList& list)
     {

@@ -1,27 +1,33 @@
 #pragma once
 // What the dedicated-window tests share: the library session in a temporary
 // folder, the default device pointed at a vrx-sim, message boxes recorded
-// by the dialogs hook, and a small window with a status panel and a list
-// view whose binding the window's binding owner holds.
+// by the dialogs hook, a window opened as its menu item makes it against a
+// vrx-sim of its own (what reached the device read from its set log), and
+// a small window with a status panel and a list view whose binding the
+// window's binding owner holds.
 #include "data/MenuCatalogue.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPSession.h"
+#include "panel/PortUnitFormUnit.h"
 #include "platform/GuiDialogs.h"
+#include "support/AgentProcess.h"
+#include "support/SetLog.h"
 #include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -47,6 +53,20 @@ inline void useSimulator(const VrxSimFixture& sim)
     d.security.version = NmSNMPSecurity::V2c;
     d.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
     d.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+}
+
+// Net-SNMP's snmpset with the write community: a change made on the device
+// from outside the module.
+inline void snmpset(const VrxSimFixture& sim, const QString& oid, const char* type, const QString& value)
+{
+    QString out;
+    QString err;
+    const int code = runTool(QStringLiteral("snmpset"),
+                             {QStringLiteral("-v2c"), QStringLiteral("-c"),
+                              QString::fromLatin1(VrxSimFixture::WriteCommunity), sim.agent(), oid,
+                              QLatin1String(type), value},
+                             &out, &err);
+    ASSERT_EQ(code, 0) << (out + err).toStdString();
 }
 
 // Processes events until done() holds, at most timeoutMs; whether it held.
@@ -79,11 +99,13 @@ struct TableWindow {
     }
 };
 
-// The library session, once per test program.
+// The library session, once per test program; every message box is
+// recorded in boxes and answered with answer.
 class SessionSuite : public ::testing::Test {
 protected:
     static inline QTemporaryDir* sessionFolder = nullptr;
     QStringList boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     static void SetUpTestSuite()
     {
@@ -96,7 +118,7 @@ protected:
     {
         NmDialogs::setHook([this](const NmDialogs::Record& record) {
             boxes << record.text;
-            return QMessageBox::Ok;
+            return answer;
         });
     }
     void TearDown() override
@@ -107,53 +129,130 @@ protected:
 };
 
 // A dedicated window opened as its menu item makes it, against a vrx-sim
-// of its own (started with the arguments simArguments() gives).
+// of its own: started with the arguments simArguments() gives, or again
+// with others by startSim.
 class FormSuite : public SessionSuite {
 protected:
     std::unique_ptr<VrxSimFixture> sim;
     std::unique_ptr<QDialog> dialog;
+    // How long settle() lets the window's reads and writes run.
+    int settleTimeoutMs = 10000;
 
     virtual QStringList simArguments() const { return {}; }
     void SetUp() override
     {
         SessionSuite::SetUp();
-        sim = std::make_unique<VrxSimFixture>(simArguments());
+        startSim(simArguments());
+    }
+    void TearDown() override
+    {
+        closeWindow();
+        SessionSuite::TearDown();
+    }
+    // A fresh simulator with these arguments in place of the running one;
+    // the open window is closed first.
+    void startSim(const QStringList& arguments = {})
+    {
+        closeWindow();
+        sim = std::make_unique<VrxSimFixture>(arguments);
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
         useSimulator(*sim);
     }
-    void TearDown() override
+    // Closes the open window once its reads and writes have ended.
+    void closeWindow()
     {
         if (dialog) {
             settle();
             dialog.reset();
         }
-        SessionSuite::TearDown();
     }
     bool settle()
     {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
+        const WindowBindings* owner = WindowBindings::of(dialog.get());
+        return pumpUntil([owner] { return owner->settled(); }, settleTimeoutMs);
     }
-    // The window as its menu item makes it, after its first read.
+    // The window as its menu item makes it, its first read still running;
+    // the window open before is closed.
     template <class Form>
-    Form* open(const QStringList& path)
+    Form* create(const QStringList& path)
     {
+        closeWindow();
         dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
         auto* form = qobject_cast<Form*>(dialog.get());
         EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
+        return form;
+    }
+    // The same after its first read.
+    template <class Form>
+    Form* open(const QStringList& path)
+    {
+        Form* form = create<Form>(path);
         if (form) {
             EXPECT_TRUE(settle());
         }
         return form;
     }
     QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    // The row whose first column reads first, or null.
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
+
+    void snmpset(const QString& oid, const char* type, const QString& value) const
     {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first)
-                return list->topLevelItem(i);
+        WindowTest::snmpset(*sim, oid, type, value);
+    }
+    // Every binding the device was sent, in order.
+    QList<SetLog::Binding> sent() const { return SetLog::allBindings(sim->sets()); }
+    // The OIDs of every binding sent, request by request.
+    QList<QStringList> sentOids() const
+    {
+        QList<QStringList> requests;
+        for (const SetLog::Entry& entry : sim->sets())
+            requests << oids(entry.bindings);
+        return requests;
+    }
+    static QStringList oids(const QList<SetLog::Binding>& bindings)
+    {
+        QStringList out;
+        for (const SetLog::Binding& binding : bindings)
+            out << binding.oid;
+        return out;
+    }
+
+    // The first row whose first columns read firstColumns, or null.
+    static QTreeWidgetItem* rowOf(QTreeWidget* list, const QStringList& firstColumns)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            bool same = true;
+            for (int c = 0; c < firstColumns.size() && same; ++c)
+                same = item->text(c) == firstColumns[c];
+            if (same)
+                return item;
+        }
         return nullptr;
     }
+    // The first row whose first column reads first (and second, when given, the next), or null.
+    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first, const QString& second = QString())
+    {
+        return rowOf(list, second.isNull() ? QStringList{first} : QStringList{first, second});
+    }
+    // Makes that row the current one; whether it is there and selected.
+    [[nodiscard]] static bool select(QTreeWidget* list, const QStringList& firstColumns)
+    {
+        QTreeWidgetItem* item = rowOf(list, firstColumns);
+        if (!item)
+            return false;
+        list->setCurrentItem(item);
+        return item->isSelected();
+    }
 };
+
+// The ports (1 = the first box) whose boxes are ticked.
+inline QList<int> checkedPorts(const TPortUitForm* grid)
+{
+    QList<int> ports;
+    for (int i = 0; i < grid->PortBoxes.size(); ++i)
+        if (grid->PortBoxes[i]->isChecked())
+            ports << i + 1;
+    return ports;
+}
 
 } // namespace WindowTest

@@ -350,8 +350,7 @@ protected:
 
 TEST_F(SlowAgentRuleTest, Ipv6RuleRefusesCommandsWhileItsReadRuns)
 {
-    dialog.reset(FormRegistry::create(command({"Layer 2", "ACL", "IPv6 Rule"}), "127.0.0.1", nullptr));
-    auto* form = qobject_cast<TIpv6RuleForm*>(dialog.get());
+    auto* form = create<TIpv6RuleForm>({"Layer 2", "ACL", "IPv6 Rule"});
     ASSERT_NE(form, nullptr);
     ASSERT_FALSE(form->Ready());
     form->AddButton()->click();

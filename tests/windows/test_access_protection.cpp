@@ -44,61 +44,9 @@ const QString Binding = QStringLiteral("1.3.6.1.4.1.32473.12.23.4.1.1.");
 const QString Arp = QStringLiteral("1.3.6.1.4.1.32473.12.62.3.1.1.");
 const QString Ssh = QStringLiteral("1.3.6.1.4.1.32473.12.6.4.1.1.");
 
-class AccessProtectionTest : public SessionSuite {
+class AccessProtectionTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        sim = std::make_unique<VrxSimFixture>();
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 15000);
-    }
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    // The OIDs of every binding sent, request by request.
-    QList<QStringList> sentOids() const
-    {
-        QList<QStringList> requests;
-        for (const SetLog::Entry& entry : sim->sets()) {
-            QStringList oids;
-            for (const SetLog::Binding& binding : entry.bindings)
-                oids << binding.oid;
-            requests << oids;
-        }
-        return requests;
-    }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
+    AccessProtectionTest() { settleTimeoutMs = 15000; }
 };
 
 // ---- safeguard ----

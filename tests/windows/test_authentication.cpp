@@ -42,63 +42,8 @@ constexpr int Local = 5;
 constexpr int None = 6;
 constexpr int Other = 7;
 
-class AuthenticationTest : public SessionSuite {
+class AuthenticationTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        NmDialogs::setHook([this](const NmDialogs::Record& record) {
-            boxes << record.text;
-            return answer;
-        });
-        sim = std::make_unique<VrxSimFixture>();
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    static QStringList oids(const QList<SetLog::Binding>& bindings)
-    {
-        QStringList out;
-        for (const SetLog::Binding& b : bindings)
-            out << b.oid;
-        return out;
-    }
-    static bool select(QTreeWidget* list, const QString& first)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first) {
-                list->setCurrentItem(list->topLevelItem(i));
-                return true;
-            }
-        return false;
-    }
     static void setMethods(MethodListForm* form, std::initializer_list<int> types)
     {
         int m = 0;
@@ -145,7 +90,7 @@ TEST_F(AuthenticationTest, LoginListsKeepTheirServerGroupsAndTheDefaultList)
     EXPECT_EQ(form->ComboBoxType1->count(), 8);
 
     // The default list can be selected and edited, not deleted.
-    ASSERT_TRUE(select(form->ListView1, "default"));
+    ASSERT_TRUE(select(form->ListView1, {"default"}));
     EXPECT_TRUE(form->EditButton->isEnabled());
     EXPECT_FALSE(form->DeleteButton->isEnabled());
     EXPECT_FALSE(form->ListnameEdit->isEnabled());
@@ -157,7 +102,7 @@ TEST_F(AuthenticationTest, LoginListsKeepTheirServerGroupsAndTheDefaultList)
     EXPECT_TRUE(sim->sets().isEmpty());
 
     // Selecting a row keeps its server group: Edit writes it back.
-    ASSERT_TRUE(select(form->ListView1, "remote"));
+    ASSERT_TRUE(select(form->ListView1, {"remote"}));
     EXPECT_EQ(form->ComboBoxType1->currentText(), "server-group");
     EXPECT_EQ(form->Server1Edit->text(), "radius_grp");
     EXPECT_TRUE(form->Server1Edit->isEnabled());
@@ -175,7 +120,7 @@ TEST_F(AuthenticationTest, LoginListsKeepTheirServerGroupsAndTheDefaultList)
     EXPECT_TRUE(form->AddButton->isEnabled());
 
     // Changing a method's type empties its group.
-    ASSERT_TRUE(select(form->ListView1, "remote"));
+    ASSERT_TRUE(select(form->ListView1, {"remote"}));
     form->ComboBoxType1->setCurrentIndex(Radius);
     form->TypeChange(0);
     EXPECT_TRUE(form->Server1Edit->text().isEmpty());
@@ -243,7 +188,7 @@ TEST_F(AuthenticationTest, LoginListDestroyThroughEditAndDelete)
     auto* form = open<TLoginMethodListForm>({"Security", "AAC ", "Login Method Control"});
     ASSERT_NE(form, nullptr);
     // Edit at "destroy" sends Method1 Type and Row Status.
-    ASSERT_TRUE(select(form->ListView1, "remote"));
+    ASSERT_TRUE(select(form->ListView1, {"remote"}));
     form->RowComboBox->setCurrentIndex(MethodListForm::StatusDestroy);
     form->EditButtonClick();
     ASSERT_TRUE(settle());
@@ -258,7 +203,7 @@ TEST_F(AuthenticationTest, LoginListDestroyThroughEditAndDelete)
     setMethods(form, {Tacacs, Other, Other, Other});
     form->AddButtonClick();
     ASSERT_TRUE(settle());
-    ASSERT_TRUE(select(form->ListView1, "ops"));
+    ASSERT_TRUE(select(form->ListView1, {"ops"}));
     form->DeleteButtonClick();
     ASSERT_TRUE(settle());
     ASSERT_EQ(sim->sets().size(), 3);
@@ -273,7 +218,7 @@ TEST_F(AuthenticationTest, EnableListsEndAtLocalEnable)
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith(QStringLiteral("Get: Ok!"))) << status().toStdString();
     EXPECT_EQ(form->Type1ComboBox->itemText(Local), "local-enable");
-    ASSERT_TRUE(select(form->ListView1, "default"));
+    ASSERT_TRUE(select(form->ListView1, {"default"}));
     EXPECT_FALSE(form->DeleteButton->isEnabled());
     form->ListView1->clearSelection();
 
@@ -384,7 +329,7 @@ TEST_F(AuthenticationTest, ServerAddKeepsItsKeySecret)
     EXPECT_FALSE(status().contains(QStringLiteral("s3cret")));
 
     // Delete sends the row status alone.
-    ASSERT_TRUE(select(form->ListView1, "10.9.9.9"));
+    ASSERT_TRUE(select(form->ListView1, {"10.9.9.9"}));
     EXPECT_FALSE(form->IPEdit->isEnabled());
     form->DeleteButtonClick();
     ASSERT_TRUE(settle());

@@ -43,70 +43,12 @@ const QStringList VlanNamePath = {"Layer 2", "LLDP", "LLDP-Dot1", "Configuration
 const QString PortTlvsColumn = QStringLiteral("1.0.8802.1.1.2.1.1.6.1.4");
 const QString Dot3TlvsColumn = QStringLiteral("1.0.8802.1.1.2.1.5.4623.1.1.1.1.1");
 
-class LldpWindowsTest : public SessionSuite {
+class LldpWindowsTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        startSim({});
-    }
-    void TearDown() override
-    {
-        closeWindow();
-        SessionSuite::TearDown();
-    }
-    void startSim(const QStringList& arguments)
-    {
-        closeWindow();
-        sim = std::make_unique<VrxSimFixture>(arguments);
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void closeWindow()
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    template <class Form>
-    Form* open(const QStringList& path, bool waitForRead = true)
-    {
-        closeWindow();
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form && waitForRead) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
     // snmpset of one octet into a column cell.
     void setOctet(const QString& column, int port, const char* hex)
     {
-        QString out;
-        QString err;
-        const int code = runTool(QStringLiteral("snmpset"),
-                                 {QStringLiteral("-v2c"), QStringLiteral("-c"), VrxSimFixture::WriteCommunity,
-                                  sim->agent(), column + '.' + QString::number(port), QStringLiteral("x"),
-                                  QLatin1String(hex)},
-                                 &out, &err);
-        ASSERT_EQ(code, 0) << (out + err).toStdString();
-    }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first)
-                return list->topLevelItem(i);
-        return nullptr;
+        snmpset(column + '.' + QString::number(port), "x", QLatin1String(hex));
     }
     static QString cellText(QTreeWidget* list, const QString& first, int column)
     {
@@ -491,7 +433,7 @@ TEST_F(LldpWindowsTest, VlanNameTransmitIsWrittenForTheSelectedRow)
 TEST_F(LldpWindowsTest, ProtocolWindowRefusesRefreshBeforeItsFirstReadEnds)
 {
     startSim({QStringLiteral("--delay-ms"), QStringLiteral("150")});
-    auto* form = open<TLLDPConfigVLANNameForm>(VlanNamePath, false);
+    auto* form = create<TLLDPConfigVLANNameForm>(VlanNamePath);
     ASSERT_NE(form, nullptr);
     ASSERT_FALSE(form->Ready());
     form->RefreshBtn->click();

@@ -51,82 +51,14 @@ QString ismCell(int column, int vlan)
     return IsmEntry + QString::number(column) + QLatin1Char('.') + QString::number(vlan);
 }
 
-class MulticastFormsTest : public SessionSuite {
+class MulticastFormsTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void startSim(QStringList arguments = {})
-    {
-        sim = std::make_unique<VrxSimFixture>(arguments);
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    // The window as its menu item makes it, not waiting for its first read.
-    template <class Form>
-    Form* create(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        return form;
-    }
-    // The same after its first read.
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        Form* form = create<Form>(path);
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QStringList& firstColumns)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = list->topLevelItem(i);
-            bool same = true;
-            for (int c = 0; c < firstColumns.size() && same; ++c)
-                same = item->text(c) == firstColumns[c];
-            if (same)
-                return item;
-        }
-        return nullptr;
-    }
-    static void select(QTreeWidget* list, const QStringList& firstColumns)
-    {
-        QTreeWidgetItem* item = row(list, firstColumns);
-        ASSERT_NE(item, nullptr) << "no row " << firstColumns.join(' ').toStdString();
-        list->setCurrentItem(item);
-        ASSERT_TRUE(item->isSelected());
-    }
     static int headerColumn(QTreeWidget* list, const QString& caption)
     {
         for (int c = 0; c < list->columnCount(); ++c)
             if (list->headerItem()->text(c) == caption)
                 return c;
         return -1;
-    }
-    static QList<int> checkedPorts(const TPortUitForm* grid)
-    {
-        QList<int> ports;
-        for (int i = 0; i < grid->PortBoxes.size(); ++i)
-            if (grid->PortBoxes[i]->isChecked())
-                ports << i + 1;
-        return ports;
     }
     static bool anyBoxEnabled(const TPortUitForm* grid)
     {
@@ -141,13 +73,12 @@ protected:
 
 TEST_F(MulticastFormsTest, IsmVlanOpensWithOnlyTheCreationFieldsUsable)
 {
-    startSim();
     auto* form = open<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "IGMP Multicast VLAN Table: 127.0.0.1");
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
     EXPECT_EQ(form->ST_Count2->text(), QString::number(form->lvISMVLAN->topLevelItemCount()));
-    ASSERT_NE(row(form->lvISMVLAN, {"10"}), nullptr);
+    ASSERT_NE(rowOf(form->lvISMVLAN, {"10"}), nullptr);
     EXPECT_FALSE(form->SetBtn->isEnabled());
     EXPECT_FALSE(form->DeleteBtn->isEnabled());
     EXPECT_TRUE(form->AddBtn->isEnabled());
@@ -157,7 +88,7 @@ TEST_F(MulticastFormsTest, IsmVlanOpensWithOnlyTheCreationFieldsUsable)
     EXPECT_FALSE(form->SourceGrid->PortBoxes[0]->isEnabled());
 
     // A selected row can be edited whole; its VLAN ID stays as read.
-    select(form->lvISMVLAN, {"10"});
+    ASSERT_TRUE(select(form->lvISMVLAN, {"10"}));
     EXPECT_EQ(form->ED_VLANID->text(), "10");
     EXPECT_FALSE(form->ED_VLANID->isEnabled());
     EXPECT_TRUE(form->edtSourceIP->isEnabled());
@@ -173,7 +104,6 @@ TEST_F(MulticastFormsTest, IsmVlanOpensWithOnlyTheCreationFieldsUsable)
 
 TEST_F(MulticastFormsTest, IsmVlanAddSendsOnlyWhatWasGivenAndRefusesMissingFields)
 {
-    startSim();
     auto* form = open<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
     ASSERT_NE(form, nullptr);
 
@@ -211,8 +141,8 @@ TEST_F(MulticastFormsTest, IsmVlanAddSendsOnlyWhatWasGivenAndRefusesMissingField
     EXPECT_EQ(sets[0].value(ismCell(2, 40)), "mv40");
     EXPECT_EQ(sets[0].value(ismCell(8, 40)), "4");
     EXPECT_EQ(sets[0].value(ismCell(11, 40)), "2");
-    ASSERT_NE(row(form->lvISMVLAN, {"40"}), nullptr);
-    EXPECT_EQ(row(form->lvISMVLAN, {"40"})->text(1), "mv40");
+    ASSERT_NE(rowOf(form->lvISMVLAN, {"40"}), nullptr);
+    EXPECT_EQ(rowOf(form->lvISMVLAN, {"40"})->text(1), "mv40");
     EXPECT_EQ(form->ED_VLANID->text(), "");
     for (int i = 1; i <= TISMVLANForm::ReplacePriority; ++i)
         EXPECT_EQ(form->TableBinding()->Request.varList[i].flags, NmVarFlag::ReadWrite) << i;
@@ -223,13 +153,12 @@ TEST_F(MulticastFormsTest, IsmVlanAddSendsOnlyWhatWasGivenAndRefusesMissingField
 // the next Set can write it.
 TEST_F(MulticastFormsTest, IsmVlanSetLeavesOutEmptyFieldsForThatWriteOnly)
 {
-    startSim();
     auto* form = open<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
     ASSERT_NE(form, nullptr);
     const int remapColumn = headerColumn(form->lvISMVLAN, "Remap Priority");
     ASSERT_GE(remapColumn, 0);
 
-    select(form->lvISMVLAN, {"10"});
+    ASSERT_TRUE(select(form->lvISMVLAN, {"10"}));
     form->ED_VLANName->setText("video");
     form->Edit_RemapPriority->clear();
     form->edtSourceIP->setText("10.1.1.1");
@@ -249,10 +178,10 @@ TEST_F(MulticastFormsTest, IsmVlanSetLeavesOutEmptyFieldsForThatWriteOnly)
     EXPECT_FALSE(form->SetBtn->isEnabled());
 
     // Read again with every column; the next Set writes the remap priority.
-    ASSERT_NE(row(form->lvISMVLAN, {"10"}), nullptr);
+    ASSERT_NE(rowOf(form->lvISMVLAN, {"10"}), nullptr);
     EXPECT_EQ(headerColumn(form->lvISMVLAN, "Remap Priority"), remapColumn);
-    EXPECT_FALSE(row(form->lvISMVLAN, {"10"})->text(remapColumn).isEmpty());
-    select(form->lvISMVLAN, {"10"});
+    EXPECT_FALSE(rowOf(form->lvISMVLAN, {"10"})->text(remapColumn).isEmpty());
+    ASSERT_TRUE(select(form->lvISMVLAN, {"10"}));
     EXPECT_EQ(form->ED_VLANName->text(), "video");
     EXPECT_FALSE(form->Edit_RemapPriority->text().isEmpty());
     form->Edit_RemapPriority->setText("5");
@@ -261,16 +190,15 @@ TEST_F(MulticastFormsTest, IsmVlanSetLeavesOutEmptyFieldsForThatWriteOnly)
     sets = sim->sets();
     ASSERT_EQ(sets.size(), 2);
     EXPECT_EQ(sets[1].value(ismCell(10, 10)), "5");
-    EXPECT_EQ(row(form->lvISMVLAN, {"10"})->text(remapColumn), "5");
+    EXPECT_EQ(rowOf(form->lvISMVLAN, {"10"})->text(remapColumn), "5");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 TEST_F(MulticastFormsTest, IsmVlanSetRefusesABadSourceAddressAndKeepsWhatWasTyped)
 {
-    startSim();
     auto* form = open<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
     ASSERT_NE(form, nullptr);
-    select(form->lvISMVLAN, {"20"});
+    ASSERT_TRUE(select(form->lvISMVLAN, {"20"}));
     form->ED_VLANName->setText("typed");
     form->edtSourceIP->setText("10.0.0.300");
     form->SetBtn->click();
@@ -285,10 +213,9 @@ TEST_F(MulticastFormsTest, IsmVlanSetRefusesABadSourceAddressAndKeepsWhatWasType
 
 TEST_F(MulticastFormsTest, IsmVlanDeleteSendsTheIndexAndDestroyOnly)
 {
-    startSim();
     auto* form = open<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
     ASSERT_NE(form, nullptr);
-    select(form->lvISMVLAN, {"30"});
+    ASSERT_TRUE(select(form->lvISMVLAN, {"30"}));
     form->DeleteBtn->click();
     ASSERT_TRUE(settle());
     const auto sets = sim->sets();
@@ -296,7 +223,7 @@ TEST_F(MulticastFormsTest, IsmVlanDeleteSendsTheIndexAndDestroyOnly)
     ASSERT_EQ(sets[0].bindings.size(), 1);
     EXPECT_EQ(sets[0].bindings[0].oid, ismCell(8, 30));
     EXPECT_EQ(sets[0].bindings[0].value, "6");
-    EXPECT_EQ(row(form->lvISMVLAN, {"30"}), nullptr);
+    EXPECT_EQ(rowOf(form->lvISMVLAN, {"30"}), nullptr);
     EXPECT_TRUE(form->AddBtn->isEnabled());
     EXPECT_FALSE(form->DeleteBtn->isEnabled());
 }
@@ -342,11 +269,10 @@ void addRange(TIGMPMulticastVlanForm* form, const QString& vlan, const QString& 
 
 TEST_F(MulticastFormsTest, MulticastVlanGroupAddWritesTheRangeAndDeleteDestroysIt)
 {
-    startSim();
     auto* form = open<TIGMPMulticastVlanForm>(Snooping + QStringList{"Multicast VLAN Group"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
-    ASSERT_NE(row(form->ListView1, {"10", "239.1.1.1", "239.1.1.10"}), nullptr);
+    ASSERT_NE(rowOf(form->ListView1, {"10", "239.1.1.1", "239.1.1.10"}), nullptr);
     EXPECT_FALSE(form->btnDelete->isEnabled());
 
     QString caption;
@@ -359,9 +285,9 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupAddWritesTheRangeAndDeleteDestroysI
     ASSERT_EQ(sets[0].bindings.size(), 1);
     const QString instance = QStringLiteral("20.239.3.0.1.239.3.0.50");
     EXPECT_EQ(sets[0].value(GroupStatus + instance), "4");
-    ASSERT_NE(row(form->ListView1, {"20", "239.3.0.1", "239.3.0.50"}), nullptr);
+    ASSERT_NE(rowOf(form->ListView1, {"20", "239.3.0.1", "239.3.0.50"}), nullptr);
 
-    select(form->ListView1, {"20", "239.3.0.1"});
+    ASSERT_TRUE(select(form->ListView1, {"20", "239.3.0.1"}));
     EXPECT_TRUE(form->btnDelete->isEnabled());
     form->btnDelete->click();
     ASSERT_TRUE(settle());
@@ -369,12 +295,11 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupAddWritesTheRangeAndDeleteDestroysI
     ASSERT_EQ(sets.size(), 2);
     ASSERT_EQ(sets[1].bindings.size(), 1);
     EXPECT_EQ(sets[1].value(GroupStatus + instance), "6");
-    EXPECT_EQ(row(form->ListView1, {"20", "239.3.0.1"}), nullptr);
+    EXPECT_EQ(rowOf(form->ListView1, {"20", "239.3.0.1"}), nullptr);
 }
 
 TEST_F(MulticastFormsTest, MulticastVlanGroupDialogRefusesBadRangesBeforeSending)
 {
-    startSim();
     auto* form = open<TIGMPMulticastVlanForm>(Snooping + QStringList{"Multicast VLAN Group"});
     ASSERT_NE(form, nullptr);
     using Dialog = TIGMPMulticastVLANGroupAddForm;
@@ -409,7 +334,6 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupDialogRefusesBadRangesBeforeSending
 
 TEST_F(MulticastFormsTest, MulticastVlanGroupForAVlanThatIsNoMulticastVlanIsRefusedByTheDevice)
 {
-    startSim();
     auto* form = open<TIGMPMulticastVlanForm>(Snooping + QStringList{"Multicast VLAN Group"});
     ASSERT_NE(form, nullptr);
     const int rows = form->ListView1->topLevelItemCount();
@@ -429,7 +353,6 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupForAVlanThatIsNoMulticastVlanIsRefu
 // instead of hanging.
 TEST_F(MulticastFormsTest, MulticastVlanGroupAddWaitsBoundedForAReadThatGetsNoAnswer)
 {
-    startSim();
     NmDefaultDevice::instance().timeout = 20; // 0.2 s a try
     auto* form = open<TIGMPMulticastVlanForm>(Snooping + QStringList{"Multicast VLAN Group"});
     ASSERT_NE(form, nullptr);
@@ -449,7 +372,6 @@ TEST_F(MulticastFormsTest, MulticastVlanGroupAddWaitsBoundedForAReadThatGetsNoAn
 
 TEST_F(MulticastFormsTest, ClearDynamicIpMulticastWritesTheThreeScalarsAndTheGroupsGo)
 {
-    startSim();
     auto* form = open<TIGMPSnoopingClearDnyIpMultForm>(Snooping + QStringList{"Clear Dynamic IP Multicast"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
@@ -473,7 +395,6 @@ TEST_F(MulticastFormsTest, ClearDynamicIpMulticastWritesTheThreeScalarsAndTheGro
 
 TEST_F(MulticastFormsTest, ClearDynamicIpMulticastRefusesBadInputBeforeSending)
 {
-    startSim();
     auto* form = open<TIGMPSnoopingClearDnyIpMultForm>(Snooping + QStringList{"Clear Dynamic IP Multicast"});
     ASSERT_NE(form, nullptr);
     using Form = TIGMPSnoopingClearDnyIpMultForm;
@@ -520,7 +441,7 @@ TEST_F(MulticastFormsTest, RouterPortWindowsWriteConfiguredPortsAndOnlyShowLearn
         EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
         EXPECT_EQ(qobject_cast<TStackingPortUitForm*>(form->StaticGrid) != nullptr, c.stacking);
         EXPECT_FALSE(form->btnSet->isEnabled());
-        select(form->ListView1, {"10"});
+        ASSERT_TRUE(select(form->ListView1, {"10"}));
         EXPECT_EQ(form->stVlanID->text(), "10");
         EXPECT_EQ(checkedPorts(form->StaticGrid), QList<int>{18});
         EXPECT_EQ(checkedPorts(form->DynamicGrid), QList<int>{17});
@@ -543,7 +464,7 @@ TEST_F(MulticastFormsTest, RouterPortWindowsWriteConfiguredPortsAndOnlyShowLearn
         ASSERT_NE(sets[0].find(c.entry + forbiddenColumn + ".10"), nullptr);
         EXPECT_EQ(sets[0].find(c.entry + forbiddenColumn + ".10")->octets(), QByteArray::fromHex("0800000000000000"));
         EXPECT_EQ(form->stVlanID->text(), "");
-        select(form->ListView1, {"10"});
+        ASSERT_TRUE(select(form->ListView1, {"10"}));
         EXPECT_EQ(checkedPorts(form->StaticGrid), (QList<int>{3, 18}));
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         dialog.reset();
@@ -571,12 +492,11 @@ TEST_F(MulticastFormsTest, MldRouterPortsRefuseSetAndCloseDuringAReadUntilStoppe
 
 TEST_F(MulticastFormsTest, IgmpGroupShowsItsPortsInDisabledStackingGrids)
 {
-    startSim();
     auto* form = open<TIGMP_SnoopingGroupTableForm>(Snooping + QStringList{"Group Table"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
     ASSERT_EQ(form->IncludeGrid->PortBoxes.size(), TIGMP_SnoopingGroupTableForm::GridSlots);
-    select(form->ListView1, {"1", "0.0.0.0", "239.1.1.1"});
+    ASSERT_TRUE(select(form->ListView1, {"1", "0.0.0.0", "239.1.1.1"}));
     EXPECT_EQ(form->stVlanID->text(), "1");
     EXPECT_EQ(form->stGroupAddress->text(), "239.1.1.1");
     EXPECT_FALSE(form->txtReportCount->text().isEmpty());
@@ -599,12 +519,11 @@ TEST_F(MulticastFormsTest, IgmpGroupShowsItsPortsInDisabledStackingGrids)
 
 TEST_F(MulticastFormsTest, MldGroupsShowTheirIpv6AddressesReadOnly)
 {
-    startSim();
     auto* form = open<TMLD_SnoopingGroupForm>(Mld + QStringList{"Group Information"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
     const QString group = QStringLiteral("FF0E0000000000000000000000000002");
-    select(form->ListView1, {"1", group});
+    ASSERT_TRUE(select(form->ListView1, {"1", group}));
     EXPECT_EQ(form->edtIPAddress->text(), group);
     EXPECT_EQ(form->edtMAC->text(), QString(32, QLatin1Char('0')));
     EXPECT_EQ(checkedPorts(form->IncludeGrid), QList<int>{3});
@@ -617,12 +536,11 @@ TEST_F(MulticastFormsTest, MldGroupsShowTheirIpv6AddressesReadOnly)
 
 TEST_F(MulticastFormsTest, DataDrivenGroupIsClearedBySettingClearGroup)
 {
-    startSim();
     auto* form = open<TIGMPSnoopingDataDrivenLearingGroupForm>(Snooping + QStringList{"Data Driven Learning Group"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
     EXPECT_FALSE(form->btnSet->isEnabled());
-    select(form->ListView1, {"1", "239.10.0.2"});
+    ASSERT_TRUE(select(form->ListView1, {"1", "239.10.0.2"}));
     EXPECT_EQ(form->edtIPAddress->text(), "239.10.0.2");
     EXPECT_EQ(checkedPorts(form->RouterGrid), QList<int>{17});
     EXPECT_TRUE(form->btnSet->isEnabled());
@@ -633,8 +551,8 @@ TEST_F(MulticastFormsTest, DataDrivenGroupIsClearedBySettingClearGroup)
     ASSERT_EQ(sets.size(), 1);
     ASSERT_EQ(sets[0].bindings.size(), 1);
     EXPECT_EQ(sets[0].value(DataDrivenClear + "1.239.10.0.2"), "2");
-    EXPECT_EQ(row(form->ListView1, {"1", "239.10.0.2"}), nullptr);
-    EXPECT_NE(row(form->ListView1, {"1", "239.10.0.1"}), nullptr);
+    EXPECT_EQ(rowOf(form->ListView1, {"1", "239.10.0.2"}), nullptr);
+    EXPECT_NE(rowOf(form->ListView1, {"1", "239.10.0.1"}), nullptr);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 

@@ -63,56 +63,7 @@ void check(TPortUitForm* grid, std::initializer_list<int> list)
         grid->PortBoxes[port - 1]->setChecked(true);
 }
 
-QList<int> checkedPorts(const TPortUitForm* grid)
-{
-    QList<int> checked;
-    for (int i = 0; i < grid->PortBoxes.size(); ++i)
-        if (grid->PortBoxes[i]->isChecked())
-            checked << i + 1;
-    return checked;
-}
-
-class PortBasedTest : public SessionSuite {
-protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void startSim(const QStringList& arguments = {})
-    {
-        sim = std::make_unique<VrxSimFixture>(arguments);
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    bool settle() { return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000); }
-    // The window as its menu item makes it, after its first read.
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& first)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == first)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-};
+using PortBasedTest = FormSuite;
 
 TEST(StackPortNumber, SplitsGlobalPortsIntoUnitsOf64AndBack)
 {
@@ -144,7 +95,6 @@ protected:
 
 TEST_F(PortMirrorTest, ShowsTheDevicesMirrorSettings)
 {
-    startSim();
     auto* form = openMirror();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Port Mirror: 127.0.0.1");
@@ -161,7 +111,6 @@ TEST_F(PortMirrorTest, ShowsTheDevicesMirrorSettings)
 
 TEST_F(PortMirrorTest, SetMemberSendsAllFourThenEachPortListAlone)
 {
-    startSim();
     auto* form = openMirror();
     ASSERT_NE(form, nullptr);
     form->PortEdit->setText("7");
@@ -195,7 +144,6 @@ TEST_F(PortMirrorTest, SetMemberSendsAllFourThenEachPortListAlone)
 
 TEST_F(PortMirrorTest, ARefusedWriteEndsTheSequenceAndShowsTheDevicesState)
 {
-    startSim();
     auto* form = openMirror();
     ASSERT_NE(form, nullptr);
     // Port 3 is mirrored: the device will not copy it to itself.
@@ -213,7 +161,6 @@ TEST_F(PortMirrorTest, ARefusedWriteEndsTheSequenceAndShowsTheDevicesState)
 
 TEST_F(PortMirrorTest, ATargetOutsideTheUnitsPortsIsRefusedBeforeSending)
 {
-    startSim();
     auto* form = openMirror();
     ASSERT_NE(form, nullptr);
     for (const char* typed : {"19", "0", "", "64"}) {
@@ -234,16 +181,14 @@ protected:
 
     void openTrunk(const QStringList& arguments = {})
     {
-        startSim(arguments);
+        if (!arguments.isEmpty())
+            startSim(arguments);
         form = open<TPortTrunkForm>({"Layer 2", "Port Management", "Port Trunk Table"});
         ASSERT_NE(form, nullptr);
     }
     void select(const QString& group)
     {
-        QTreeWidgetItem* item = row(form->LV_PortTrunk, group);
-        ASSERT_NE(item, nullptr) << "no trunk group " << group.toStdString();
-        form->LV_PortTrunk->setCurrentItem(item);
-        ASSERT_TRUE(item->isSelected());
+        ASSERT_TRUE(FormSuite::select(form->LV_PortTrunk, {group})) << "no trunk group " << group.toStdString();
     }
     // The detail area of a new group.
     void type(const QString& index, const QString& master, int typeIndex, std::initializer_list<int> members)
@@ -480,7 +425,6 @@ TEST_F(PortTrunkTest, UnitAndPortEditsTakeOnlyDigits)
 
 TEST_F(PortBasedTest, SegmentationShowsEachPortAndWritesItsForwardPorts)
 {
-    startSim();
     auto* form = open<TTrafficSegmentationForm>({"Layer 2", "Traffic Segmentation Table "});
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Traffic Segmentation Table: 127.0.0.1");
@@ -512,8 +456,7 @@ TEST_F(PortBasedTest, SegmentationShowsEachPortAndWritesItsForwardPorts)
 TEST_F(PortBasedTest, SegmentationRefusesRefreshAndSetUntilItsReadHasEnded)
 {
     startSim({"--delay-ms", "300"});
-    dialog.reset(FormRegistry::create(command({"Layer 2", "Traffic Segmentation Table "}), "127.0.0.1", nullptr));
-    auto* form = qobject_cast<TTrafficSegmentationForm*>(dialog.get());
+    auto* form = create<TTrafficSegmentationForm>({"Layer 2", "Traffic Segmentation Table "});
     ASSERT_NE(form, nullptr);
     ASSERT_FALSE(form->Bindings()->ready());
     form->BT_Get->click();
@@ -532,7 +475,6 @@ protected:
     TPrtSecDelCtrlForm* form = nullptr;
     void openForm()
     {
-        startSim();
         form = open<TPrtSecDelCtrlForm>({"Layer 2", "Port Management", "Port Security Table", "Port Security Delete Table"});
         ASSERT_NE(form, nullptr);
     }
@@ -620,24 +562,13 @@ protected:
     TCoSBrandwidthctrlForm* form = nullptr;
     void openForm()
     {
-        startSim();
         form = open<TCoSBrandwidthctrlForm>({"Layer 2", "QoS", "CoS Bandwidth Control Table"});
         ASSERT_NE(form, nullptr);
     }
-    QTreeWidgetItem* cosRow(const QString& port, const QString& cos) const
-    {
-        for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = form->ListView1->topLevelItem(i);
-            if (item->text(0) == port && item->text(1) == cos)
-                return item;
-        }
-        return nullptr;
-    }
+    QTreeWidgetItem* cosRow(const QString& port, const QString& cos) const { return row(form->ListView1, port, cos); }
     void select(const QString& port, const QString& cos)
     {
-        QTreeWidgetItem* item = cosRow(port, cos);
-        ASSERT_NE(item, nullptr);
-        form->ListView1->setCurrentItem(item);
+        ASSERT_TRUE(FormSuite::select(form->ListView1, {port, cos}));
     }
 };
 
@@ -729,7 +660,6 @@ TEST_F(CosBandwidthTest, RatesOutsideTheRangeAreRefusedBeforeSending)
 
 TEST_F(PortBasedTest, PortCapabilitiesListEachPort)
 {
-    startSim();
     auto* form = open<TPortCapabilities8021dForm>({"VLAN", "802.1p", "Port Capability"});
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Port Capability Form: 127.0.0.1");
@@ -740,7 +670,6 @@ TEST_F(PortBasedTest, PortCapabilitiesListEachPort)
 
 TEST_F(PortBasedTest, Dot3ControlShowsTheSelectedPortsFunctionsAndCounter)
 {
-    startSim();
     auto* form = open<Tdot3ControlForm>({"Basic Configuration", "EtherLike-MIB", "Dot3 Control Table"});
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
@@ -767,16 +696,15 @@ protected:
     int counterReads = 0;
     void openForm(const QStringList& arguments = {})
     {
-        startSim(arguments);
+        if (!arguments.isEmpty())
+            startSim(arguments);
         form = open<Tdot3PauseForm>({"Basic Configuration", "EtherLike-MIB", "Dot3 Pause Table"});
         ASSERT_NE(form, nullptr);
         form->CounterBinding()->OnBeforeGet = [this] { ++counterReads; };
     }
     void select(const char* port)
     {
-        QTreeWidgetItem* item = row(form->ListView1, port);
-        ASSERT_NE(item, nullptr);
-        form->ListView1->setCurrentItem(item);
+        ASSERT_TRUE(FormSuite::select(form->ListView1, {port}));
     }
 };
 

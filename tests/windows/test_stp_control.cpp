@@ -49,16 +49,7 @@ protected:
                                                            QStringLiteral("/W") + VrxSimFixture::WriteCommunity});
     }
     // Sets a device value from outside the module (before the window opens).
-    void setOnDevice(int n, int value)
-    {
-        QString out, err;
-        ASSERT_EQ(runTool(QStringLiteral("snmpset"),
-                          {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::WriteCommunity),
-                           device->agent(), scalar(n), QStringLiteral("i"), QString::number(value)},
-                          &out, &err),
-                  0)
-            << err.toStdString();
-    }
+    void setOnDevice(int n, int value) { WindowTest::snmpset(*device, scalar(n), "i", QString::number(value)); }
     // As the menu opens it: the version read again first, the main window as owner.
     void open()
     {

@@ -47,64 +47,18 @@ QString smtp(int n)
     return Smtp + QString::number(n) + QStringLiteral(".0");
 }
 
-class SystemWindowsTest : public SessionSuite {
+class SystemWindowsTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> form;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
     qsizetype deviceSets = 0;
 
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        NmDialogs::setHook([this](const NmDialogs::Record& record) {
-            boxes << record.text;
-            return answer;
-        });
-    }
-    void startSim(QStringList arguments = {})
-    {
-        sim = std::make_unique<VrxSimFixture>(arguments);
-        deviceSets = 0;
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
+    SystemWindowsTest() { settleTimeoutMs = 15000; }
     void setOnDevice(const QString& oid, const char* type, const QString& value)
     {
-        QString out, err;
-        ASSERT_EQ(runTool(QStringLiteral("snmpset"),
-                          {QStringLiteral("-v2c"), QStringLiteral("-c"), QString::fromLatin1(VrxSimFixture::WriteCommunity),
-                           sim->agent(), oid, QLatin1String(type), value},
-                          &out, &err),
-                  0)
-            << err.toStdString();
+        snmpset(oid, type, value);
         deviceSets = sim->sets().size();
     }
     // The sets the window sent (those of setOnDevice are not counted).
     QList<SetLog::Entry> windowSets() const { return sim->sets().mid(deviceSets); }
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        form.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        if (!form)
-            return nullptr;
-        settle();
-        return qobject_cast<Form*>(form.get());
-    }
-    bool settle()
-    {
-        auto* owner = WindowBindings::of(form.get());
-        return pumpUntil([owner] { return owner->settled(); }, 15000);
-    }
-    QString status() const { return WindowBindings::of(form.get())->statusText(); }
-    void TearDown() override
-    {
-        if (form) {
-            settle();
-            form.reset();
-        }
-        SessionSuite::TearDown();
-    }
 };
 
 // ---- spanning tree algorithm ----
@@ -159,7 +113,7 @@ TEST_F(SystemWindowsTest, SpanningTreeAlgorithmAsksBeforeEnablingAndWritesDisabl
         // The choice shows what the device holds afterwards.
         EXPECT_EQ(window->ComboBox1->currentText(), sim->snmpget(StpState) == "3" ? "enabled" : "disabled");
         EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
-        form.reset();
+        dialog.reset();
     }
 }
 
@@ -167,7 +121,6 @@ TEST_F(SystemWindowsTest, SpanningTreeAlgorithmAsksBeforeEnablingAndWritesDisabl
 
 TEST_F(SystemWindowsTest, SmtpChecksItsInputAndSendsTheTestMailOnlyWhenAskedAndEnabled)
 {
-    startSim();
     setOnDevice(smtp(2), "a", "192.0.2.25");
     auto* window = open<TSMTPControlForm>({"Basic Configuration", "SMTP Management", "Global Settings"});
     ASSERT_NE(window, nullptr);
@@ -258,7 +211,6 @@ TEST_F(SystemWindowsTest, SmtpChecksItsInputAndSendsTheTestMailOnlyWhenAskedAndE
 
 TEST_F(SystemWindowsTest, SystemLogAddChecksEachFieldAndLeavesOutWhatIsNotGiven)
 {
-    startSim();
     auto* window = open<TSystemLogServerForm>({"Basic Configuration", "System Log Management", "Host Table"});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "System Log Host Table: 127.0.0.1");
@@ -323,7 +275,6 @@ TEST_F(SystemWindowsTest, SystemLogAddChecksEachFieldAndLeavesOutWhatIsNotGiven)
 
 TEST_F(SystemWindowsTest, SystemLogSetAndDeleteWriteTheSelectedHost)
 {
-    startSim();
     auto* window = open<TSystemLogServerForm>({"Basic Configuration", "System Log Management", "Host Table"});
     ASSERT_NE(window, nullptr);
     window->LV_SystemLogServerEntry->setCurrentItem(window->LV_SystemLogServerEntry->topLevelItem(0));
@@ -365,7 +316,6 @@ TEST_F(SystemWindowsTest, SystemLogSetAndDeleteWriteTheSelectedHost)
 
 TEST_F(SystemWindowsTest, UpdateFilesWriteOnlyTheCheckedColumns)
 {
-    startSim();
     auto* window = open<TfrmAgentSupportedUpdateFiles>({"Basic Configuration", "Agent Management", "Agent Supported Update Files"});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Agent Supported Update Files: 127.0.0.1");
@@ -417,7 +367,6 @@ TEST_F(SystemWindowsTest, UpdateFilesWriteOnlyTheCheckedColumns)
 
 TEST_F(SystemWindowsTest, MemberSwitchAddChecksItsFieldsAndWritesAtTheMemberInstance)
 {
-    startSim();
     auto* window = open<TMSInformationForm>({"Single IP", "Member Switch"});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Member Switch Information: 127.0.0.1");

@@ -41,56 +41,13 @@ const QString AnnualEnd = QStringLiteral("1.3.6.1.4.1.32473.12.10.12.6.0");
 const QString RangeColumn = QStringLiteral("1.3.6.1.4.1.32473.12.50.3.1.1.");
 const QString NightRow = QStringLiteral(".5.110.105.103.104.116"); // "night"
 
-class TimeSettingsTest : public SessionSuite {
+class TimeSettingsTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<QDialog> dialog;
-
-    void SetUp() override
-    {
-        SessionSuite::SetUp();
-        sim = std::make_unique<VrxSimFixture>(simArguments());
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
-    void TearDown() override
-    {
-        if (dialog) {
-            settle();
-            dialog.reset();
-        }
-        SessionSuite::TearDown();
-    }
-    virtual QStringList simArguments() const { return {}; }
-    bool settle()
-    {
-        return pumpUntil([this] { return WindowBindings::of(dialog.get())->settled(); }, 10000);
-    }
-    template <class Form>
-    Form* open(const QStringList& path)
-    {
-        dialog.reset(FormRegistry::create(command(path), QStringLiteral("127.0.0.1"), nullptr));
-        auto* form = qobject_cast<Form*>(dialog.get());
-        EXPECT_NE(form, nullptr) << path.join('>').toStdString() << " is not registered";
-        if (form) {
-            EXPECT_TRUE(settle());
-        }
-        return form;
-    }
-    QString status() const { return WindowBindings::of(dialog.get())->statusText(); }
     // snmpget's hexadecimal octets ("01 00 01"), without its quotes.
     QString octetsAt(const QString& oid) const
     {
         QString text = sim->snmpget(oid);
         return text.remove(QLatin1Char('"')).trimmed();
-    }
-    QList<SetLog::Binding> sent() const { return SetLog::allBindings(sim->sets()); }
-    static QStringList oids(const QList<SetLog::Binding>& bindings)
-    {
-        QStringList out;
-        for (const SetLog::Binding& b : bindings)
-            out << b.oid;
-        return out;
     }
 };
 

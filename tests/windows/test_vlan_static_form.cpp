@@ -32,61 +32,25 @@ QString column(int column, int vlan)
     return StaticEntry + QString::number(column) + QLatin1Char('.') + QString::number(vlan);
 }
 
-class VlanStaticFormTest : public SessionSuite {
+class VlanStaticFormTest : public FormSuite {
 protected:
-    std::unique_ptr<VrxSimFixture> sim;
-    std::unique_ptr<TVlanStaticForm> form;
+    TVlanStaticForm* form = nullptr; // the window dialog holds
 
-    void startSim(QStringList arguments = {})
-    {
-        sim = std::make_unique<VrxSimFixture>(arguments);
-        ASSERT_TRUE(sim->start()) << sim->output().toStdString();
-        useSimulator(*sim);
-    }
     // The window as the menu makes it.
     void open()
     {
-        QDialog* made = FormRegistry::create(command({"VLAN", "802.1Q", "802.1Q VLAN ", "Static Table"}),
-                                             QStringLiteral("127.0.0.1"), nullptr);
-        ASSERT_NE(made, nullptr) << "TVlanStaticForm is not registered";
-        form.reset(qobject_cast<TVlanStaticForm*>(made));
+        form = create<TVlanStaticForm>({"VLAN", "802.1Q", "802.1Q VLAN ", "Static Table"});
         ASSERT_NE(form, nullptr);
     }
-    bool settle() { return pumpUntil([this] { return form->Bindings()->settled(); }, 10000); }
     void openSettled()
     {
         open();
         ASSERT_TRUE(settle()) << form->StatusPanel()->text().toStdString();
     }
-    void TearDown() override
-    {
-        if (form) {
-            settle();
-            form.reset();
-        }
-        SessionSuite::TearDown();
-    }
-
-    QTreeWidgetItem* row(const QString& vlan) const
-    {
-        for (int i = 0; i < form->LV_dot1qVlanStaticEntry->topLevelItemCount(); ++i)
-            if (form->LV_dot1qVlanStaticEntry->topLevelItem(i)->text(0) == vlan)
-                return form->LV_dot1qVlanStaticEntry->topLevelItem(i);
-        return nullptr;
-    }
+    QTreeWidgetItem* row(const QString& vlan) const { return FormSuite::row(form->LV_dot1qVlanStaticEntry, vlan); }
     void select(const QString& vlan)
     {
-        QTreeWidgetItem* item = row(vlan);
-        ASSERT_NE(item, nullptr) << "no row for VLAN " << vlan.toStdString();
-        form->LV_dot1qVlanStaticEntry->setCurrentItem(item);
-        ASSERT_TRUE(item->isSelected());
-    }
-    int checkedBoxes(const TPortUitForm* grid) const
-    {
-        int checked = 0;
-        for (const QCheckBox* box : grid->PortBoxes)
-            checked += box->isChecked() ? 1 : 0;
-        return checked;
+        ASSERT_TRUE(FormSuite::select(form->LV_dot1qVlanStaticEntry, {vlan})) << "no row for VLAN " << vlan.toStdString();
     }
     // Adds a VLAN through the window and waits for the read that follows.
     void addVlan(const QString& vlan, const QString& name)
@@ -100,7 +64,6 @@ protected:
 
 TEST_F(VlanStaticFormTest, OpensFromItsMenuItemAndShowsTheTable)
 {
-    startSim();
     openSettled();
     EXPECT_EQ(form->windowTitle(), "VLAN Static: 127.0.0.1");
     EXPECT_TRUE(form->StatusPanel()->text().startsWith("Get: Ok!")) << form->StatusPanel()->text().toStdString();
@@ -119,7 +82,7 @@ TEST_F(VlanStaticFormTest, OpensFromItsMenuItemAndShowsTheTable)
     select("1");
     EXPECT_EQ(form->ED_VLANID->text(), "1");
     EXPECT_EQ(form->ED_VLANName->text(), "default");
-    EXPECT_EQ(checkedBoxes(form->EgressGrid), 18);
+    EXPECT_EQ(checkedPorts(form->EgressGrid).size(), 18);
     EXPECT_TRUE(form->SetBtn->isEnabled());
     EXPECT_TRUE(form->DeleteBtn->isEnabled());
     EXPECT_FALSE(form->AddBtn->isEnabled());
@@ -162,18 +125,17 @@ TEST_F(VlanStaticFormTest, AddSendsOneRequestWithoutForbiddenPortsAndNamesAnUnna
         ASSERT_NE(row("12"), nullptr);
         EXPECT_EQ(row("12")->text(1), c.writtenName);
         EXPECT_EQ(form->ED_VLANID->text(), "");
-        EXPECT_EQ(checkedBoxes(form->ForbiddenGrid), 0);
+        EXPECT_EQ(checkedPorts(form->ForbiddenGrid).size(), 0);
         EXPECT_EQ(form->ST_Count2->text(), QString::number(rowsBefore + 1));
         // Every column is writable again.
         for (int i = 1; i <= TVlanStaticForm::RowStatus; ++i)
             EXPECT_EQ(form->TableBinding()->Request.varList[i].flags, NmVarFlag::ReadWrite) << i;
-        form.reset();
+        closeWindow();
     }
 }
 
 TEST_F(VlanStaticFormTest, DeleteSendsTheIndexAndDestroyOnly)
 {
-    startSim();
     openSettled();
     addVlan("30", "Lab");
     select("30");
@@ -192,7 +154,6 @@ TEST_F(VlanStaticFormTest, DeleteSendsTheIndexAndDestroyOnly)
 
 TEST_F(VlanStaticFormTest, SetWritesOneColumnPerRequestInOrder)
 {
-    startSim();
     openSettled();
     select("1");
     form->ED_VLANName->setText("core");
@@ -288,7 +249,6 @@ TEST_F(VlanStaticFormTest, StopEndsTheReadAndTheWindowCanClose)
 
 TEST_F(VlanStaticFormTest, ClearingTheDetailUnchecksEverySlotOfEveryGrid)
 {
-    startSim();
     openSettled();
     select("1");
     // Slots past the 18 ports shown are bound as well.
@@ -299,7 +259,7 @@ TEST_F(VlanStaticFormTest, ClearingTheDetailUnchecksEverySlotOfEveryGrid)
     }
     form->LV_dot1qVlanStaticEntry->clearSelection();
     for (TPortUitForm* grid : {form->EgressGrid, form->ForbiddenGrid, form->UntaggedGrid})
-        EXPECT_EQ(checkedBoxes(grid), 0);
+        EXPECT_EQ(checkedPorts(grid).size(), 0);
     EXPECT_EQ(form->ED_VLANID->text(), "");
     EXPECT_EQ(form->ED_VLANName->text(), "");
     EXPECT_EQ(form->Status->currentIndex(), -1);
