@@ -62,6 +62,8 @@ const NmSNMPVarDescriptor vlanStaticCreateDestroy[] = {
     {"1.3.6.1.2.1.17.7.1.4.3.1.5", "Row Status", Integer, ReadWrite, &createDestroyOptions},
     {}};
 
+const QStringList MdTable{"Layer 2", "CFM", "MD", "MD Table"};
+
 const MenuCommand& command(const QStringList& path)
 {
     const MenuCommand* found = MenuCatalogue::find(path);
@@ -104,6 +106,17 @@ protected:
     static void caption(TConfigForm& form, const MenuCommand& c)
     {
         form.setWindowTitle(QString::fromUtf8(c.title) + QStringLiteral(": ") + QStringLiteral("127.0.0.1"));
+    }
+    enum Caption { Uncaptioned, Captioned };
+    // The list window of the menu command's view, shown and read once.
+    TSNMPListViewPanel* readList(TConfigForm& form, const QStringList& path, int view, Caption captioned)
+    {
+        const MenuCommand& c = command(path);
+        TSNMPListViewPanel* panel = listWindow(form, c.views[view]);
+        if (captioned == Captioned)
+            caption(form, c);
+        showAndRead(form, panel);
+        return panel;
     }
 
     // Shows the form and waits for its first read to end.
@@ -246,11 +259,8 @@ TEST_F(GeneratedWindowsOnSim, RefusedSetIsReportedInABox)
 
 TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    caption(form, c);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Captioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     TCtrlBtnPanel* buttons = panel->CtrlBtnPanel;
     TEditsPanel* grid = panel->EditsPanel;
@@ -352,10 +362,8 @@ TEST_F(GeneratedWindowsOnSim, ListAddsEditsAndDeletesRowsOnTheDevice)
 
 TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Uncaptioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     clickRow(view, view->topLevelItem(0));
     const QString statusBefore = panel->MsgPanel->statusText();
@@ -371,10 +379,8 @@ TEST_F(GeneratedWindowsOnSim, DeleteAnsweredWithCancelSendsNothing)
 
 TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Uncaptioned);
     TEditsPanel* grid = panel->EditsPanel;
     bool stillOpen = false;
     auto ran = whenModal(QStringLiteral("AddForm"), [&](QWidget* dialog) {
@@ -397,10 +403,8 @@ TEST_F(GeneratedWindowsOnSim, AddWithAnEmptyCheckedFieldKeepsTheDialogOpen)
 
 TEST_F(GeneratedWindowsOnSim, AddHooksRunAroundTheDialogWithTheAddButtonAsSender)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Uncaptioned);
     QStringList order;
     QObject* beforeSender = nullptr;
     panel->BeforeAdd = [&](QObject* sender) {
@@ -510,10 +514,8 @@ TEST_F(GeneratedWindowsOnSim, StatusFieldLeftWithoutNamesIsHiddenDuringTheEditDi
 
 TEST_F(GeneratedWindowsOnSim, ClicksSelectAndDoubleClickEdits)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Uncaptioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     TEditsPanel* grid = panel->EditsPanel;
 
@@ -549,10 +551,8 @@ TEST_F(GeneratedWindowsOnSim, ClicksSelectAndDoubleClickEdits)
 
 TEST_F(GeneratedWindowsOnSim, RefreshIsIgnoredWhileTheListIsRead)
 {
-    const MenuCommand& c = command({"Layer 2", "PPPoE Circuit ID Insertion"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[1]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, {"Layer 2", "PPPoE Circuit ID Insertion"}, 1, Uncaptioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     ASSERT_EQ(rows(view).size(), 18);
     EXPECT_EQ(panel->CtrlBtnPanel->CountBox->text(), QStringLiteral("18"));
@@ -693,10 +693,8 @@ TEST_F(GeneratedWindowsOnSim, AddDialogOnAPageIsCaptionedWithThePageAndTheCaptio
 // of the selected text colour, not only the selection's background.
 TEST_F(GeneratedWindowsOnSim, SelectedRowIsDrawnWithItsText)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Uncaptioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     ASSERT_GE(view->topLevelItemCount(), 1);
     QTreeWidgetItem* row = view->topLevelItem(0);
@@ -737,10 +735,8 @@ TEST_F(GeneratedWindowsOnSim, SelectedRowIsDrawnWithItsText)
 // narrower), and stay for the user to resize.
 TEST_F(GeneratedWindowsOnSim, ColumnsFitTheirContentsAfterEachRead)
 {
-    const MenuCommand& c = command({"VLAN", "MAC-based VLAN"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, {"VLAN", "MAC-based VLAN"}, 0, Uncaptioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     ASSERT_GE(view->topLevelItemCount(), 1);
     const QFontMetrics metrics(view->font());
@@ -803,7 +799,7 @@ TEST_F(GeneratedWindowsOnSim, WindowsReopenAtTheSizeAndColumnWidthsLeftPerTitleO
     QMainWindow mainWindow;
     mainWindow.setGeometry(300, 200, 900, 700);
     mainWindow.show();
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
+    const MenuCommand& c = command(MdTable);
     const QSize leftSize(777, 555);
     const int leftWidth = 333;
     {
@@ -863,11 +859,8 @@ TEST_F(GeneratedWindowsOnSim, CopyAndSaveAsCsvGiveTheRowsAsShownReadingBackEqual
     // A name with commas, quotes, blanks at its ends and non-ASCII text.
     const QString awkward = QStringLiteral(" Zürich, \"core\" Ω ");
     snmpset({cfmMd + QStringLiteral(".3.1"), QStringLiteral("s"), awkward});
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    caption(form, c);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Captioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     QTreeWidgetItem* first = rowWithIndex(view, QStringLiteral("1"), 0);
     ASSERT_NE(first, nullptr);
@@ -951,11 +944,8 @@ TEST(ListRowOrder, TextsSortAsAnAdministratorReadsThem)
 
 TEST_F(GeneratedWindowsOnSim, SortedListEditsTheRowChosenAndFindThenDeleteDeletesTheRowChosen)
 {
-    const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
     TConfigForm form;
-    TSNMPListViewPanel* panel = listWindow(form, c.views[0]);
-    caption(form, c);
-    showAndRead(form, panel);
+    TSNMPListViewPanel* panel = readList(form, MdTable, 0, Captioned);
     QTreeWidget* view = panel->ListViewPanel->ListView;
     TCtrlBtnPanel* buttons = panel->CtrlBtnPanel;
     TEditsPanel* grid = panel->EditsPanel;

@@ -4,9 +4,12 @@
 #include "support/AgentProcess.h"
 #include "support/VrxSimFixture.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <utility>
 #include <vector>
 
@@ -42,6 +45,13 @@ inline QStringList v1(const VrxSimFixture& sim, const QString& community = VrxSi
     return communityArgs(sim, "-v1", community);
 }
 
+// snmpset with the write community (or the one given), SNMPv2c unless told.
+inline ToolResult simSet(const VrxSimFixture& sim, const QStringList& bindings, const char* version = "-v2c",
+                         const QString& community = VrxSimFixture::WriteCommunity)
+{
+    return runSnmpTool(QStringLiteral("snmpset"), communityArgs(sim, version, community) + bindings);
+}
+
 // The variable bindings printed by snmpget/snmpwalk -On, in order: OID and
 // the text after " = "; values wrapped over several lines are joined.
 inline std::vector<std::pair<QString, QString>> bindingsOf(const QString& output)
@@ -64,3 +74,52 @@ inline QByteArray hexBytesOf(const QString& value)
     hex.remove(QStringLiteral("Hex-STRING:"));
     return QByteArray::fromHex(hex.remove(QLatin1Char(' ')).toLatin1());
 }
+
+// The value snmpget prints for oid ("INTEGER: 4"); empty when it prints no single binding.
+inline QString simGet(const VrxSimFixture& sim, const QString& oid)
+{
+    const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
+    return bindings.size() == 1 ? bindings[0].second : QString();
+}
+
+// Every binding snmpwalk prints below oid.
+inline std::vector<std::pair<QString, QString>> simWalk(const VrxSimFixture& sim, const QString& oid)
+{
+    return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(sim) << oid).out);
+}
+
+// A vrx-sim that serves the profile lines given and nothing else (no
+// learned forwarding entries), its profile in a temporary folder of its own.
+class ProfileSim {
+public:
+    explicit ProfileSim(QByteArray profileLines)
+        : m_lines(std::move(profileLines)),
+          sim({QStringLiteral("--profile"), m_dir.filePath(QStringLiteral("device.profile")),
+               QStringLiteral("--fdb-entries"), QStringLiteral("0")})
+    {
+    }
+    // Writes the profile and starts the simulator; false, with the reason in why(), when either fails.
+    bool start()
+    {
+        QFile file(m_dir.filePath(QStringLiteral("device.profile")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_lines) != m_lines.size()) {
+            m_why = QStringLiteral("cannot write ") + file.fileName();
+            return false;
+        }
+        file.close();
+        if (!sim.start()) {
+            m_why = sim.output();
+            return false;
+        }
+        return true;
+    }
+    QString why() const { return m_why; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_lines;
+    QString m_why;
+
+public:
+    VrxSimFixture sim;
+};

@@ -4,7 +4,6 @@
 // that is not a RowStatus.
 #include "SimToolCalls.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,19 +16,9 @@ class SimRules : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sim.start()) << sim.output().toStdString(); }
 
-    ToolResult set(const QStringList& bindings, const char* version = "-v2c")
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), communityArgs(sim, version, VrxSimFixture::WriteCommunity) + bindings);
-    }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
-    std::vector<std::pair<QString, QString>> walk(const QString& oid)
-    {
-        return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(sim) << oid).out);
-    }
+    ToolResult set(const QStringList& bindings, const char* version = "-v2c") { return simSet(sim, bindings, version); }
+    QString get(const QString& oid) { return simGet(sim, oid); }
+    std::vector<std::pair<QString, QString>> walk(const QString& oid) { return simWalk(sim, oid); }
 
     VrxSimFixture sim;
 };
@@ -205,26 +194,15 @@ TEST_F(SimRules, EntryStatusCreatesAndRemovesRows)
 // with an entry-status column.
 TEST(SimProfileRules, ProfileDeclaresActionsAndEntryStatusTables)
 {
-    QTemporaryDir dir;
-    const QString profile = dir.path() + QStringLiteral("/rules.profile");
-    QFile file(profile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("table 1.3.6.1.4.1.32473.99.2.1 int:1..10 entrystatus=3:6\n"
-               "column 1.3.6.1.4.1.32473.99.2.1.2 string rc - size=0..8\n"
-               "column 1.3.6.1.4.1.32473.99.2.1.3 integer rc 1 enum=1,6\n"
-               "1.3.6.1.4.1.32473.99.3.0 integer rw 1 enum=1,2,3\n"
-               "action 1.3.6.1.4.1.32473.99.3.0 integer 1\n"
-               "1.3.6.1.2.1.1.1.0 string ro \"small device\"\n");
-    file.close();
-    VrxSimFixture sim({QStringLiteral("--profile"), profile, QStringLiteral("--fdb-entries"), QStringLiteral("0")});
-    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
-    const auto set = [&](const QStringList& bindings) {
-        return runSnmpTool(QStringLiteral("snmpset"), v2c(sim, VrxSimFixture::WriteCommunity) + bindings);
-    };
-    const auto get = [&](const QString& oid) {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    };
+    ProfileSim device("table 1.3.6.1.4.1.32473.99.2.1 int:1..10 entrystatus=3:6\n"
+                      "column 1.3.6.1.4.1.32473.99.2.1.2 string rc - size=0..8\n"
+                      "column 1.3.6.1.4.1.32473.99.2.1.3 integer rc 1 enum=1,6\n"
+                      "1.3.6.1.4.1.32473.99.3.0 integer rw 1 enum=1,2,3\n"
+                      "action 1.3.6.1.4.1.32473.99.3.0 integer 1\n"
+                      "1.3.6.1.2.1.1.1.0 string ro \"small device\"\n");
+    ASSERT_TRUE(device.start()) << device.why().toStdString();
+    const auto set = [&](const QStringList& bindings) { return simSet(device.sim, bindings); };
+    const auto get = [&](const QString& oid) { return simGet(device.sim, oid); };
 
     ASSERT_EQ(set({QStringLiteral("1.3.6.1.4.1.32473.99.3.0"), "i", "3"}).code, 0);
     EXPECT_EQ(get(QStringLiteral("1.3.6.1.4.1.32473.99.3.0")), QStringLiteral("INTEGER: 1"));

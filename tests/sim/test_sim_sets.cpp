@@ -29,17 +29,10 @@ protected:
     ToolResult set(const QStringList& bindings, const char* version = "-v2c",
                    const QString& community = VrxSimFixture::WriteCommunity)
     {
-        return runSnmpTool(QStringLiteral("snmpset"), communityArgs(sim, version, community) + bindings);
+        return simSet(sim, bindings, version, community);
     }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
-    std::vector<std::pair<QString, QString>> walk(const QString& oid)
-    {
-        return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(sim) << oid).out);
-    }
+    QString get(const QString& oid) { return simGet(sim, oid); }
+    std::vector<std::pair<QString, QString>> walk(const QString& oid) { return simWalk(sim, oid); }
 
     VrxSimFixture sim;
 };
@@ -239,25 +232,14 @@ TEST(SimRowStatus, RowWaitsInNotReadyUntilItsColumnsHaveValues)
 {
     // A table whose second column has no default: createAndWait leaves the
     // row notReady; it can become active only once the column is set.
-    QTemporaryDir dir;
-    const QString profile = dir.path() + QStringLiteral("/small.profile");
-    QFile file(profile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("table 1.3.6.1.4.1.32473.99.1.1 int:1..10 rowstatus=3\n"
-               "column 1.3.6.1.4.1.32473.99.1.1.1 string rc \"unnamed\" size=0..16\n"
-               "column 1.3.6.1.4.1.32473.99.1.1.2 ipaddress rc -\n"
-               "column 1.3.6.1.4.1.32473.99.1.1.3 integer rc -\n"
-               "1.3.6.1.2.1.1.1.0 string ro \"small device\"\n");
-    file.close();
-    VrxSimFixture sim({QStringLiteral("--profile"), profile, QStringLiteral("--fdb-entries"), QStringLiteral("0")});
-    ASSERT_TRUE(sim.start()) << sim.output().toStdString();
-    const auto set = [&](const QStringList& bindings) {
-        return runSnmpTool(QStringLiteral("snmpset"), v2c(sim, VrxSimFixture::WriteCommunity) + bindings);
-    };
-    const auto get = [&](const QString& oid) {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    };
+    ProfileSim device("table 1.3.6.1.4.1.32473.99.1.1 int:1..10 rowstatus=3\n"
+                      "column 1.3.6.1.4.1.32473.99.1.1.1 string rc \"unnamed\" size=0..16\n"
+                      "column 1.3.6.1.4.1.32473.99.1.1.2 ipaddress rc -\n"
+                      "column 1.3.6.1.4.1.32473.99.1.1.3 integer rc -\n"
+                      "1.3.6.1.2.1.1.1.0 string ro \"small device\"\n");
+    ASSERT_TRUE(device.start()) << device.why().toStdString();
+    const auto set = [&](const QStringList& bindings) { return simSet(device.sim, bindings); };
+    const auto get = [&](const QString& oid) { return simGet(device.sim, oid); };
     const QString entry = QStringLiteral("1.3.6.1.4.1.32473.99.1.1");
 
     ToolResult result = set({entry + ".3.4", "i", "4"});

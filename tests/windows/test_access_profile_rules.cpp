@@ -64,6 +64,24 @@ protected:
         form->CheckAll(true);
     }
     using C = TIPRuleForm;
+
+    // Add sends one request naming, for the row, every column of all but notSent.
+    template <class Form>
+    void expectAddSendsAllBut(Form* form, const QString& entry, const QString& instance, const std::set<int>& all,
+                              const std::set<int>& notSent)
+    {
+        const qsizetype before = sim->sets().size();
+        form->AddButton()->click();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        const auto columns = setColumns(entry);
+        ASSERT_EQ(columns.size(), before + 1);
+        std::set<int> expected;
+        for (const int id : all)
+            if (!notSent.count(id))
+                expected.insert(id);
+        EXPECT_EQ(subIds(columns.back(), instance), expected);
+    }
 };
 
 TEST_F(AccessProfileRuleTest, IpRuleProtocolDecidesWhichTickedColumnsAreSent)
@@ -93,17 +111,7 @@ TEST_F(AccessProfileRuleTest, IpRuleProtocolDecidesWhichTickedColumnsAreSent)
         const QString instance = QStringLiteral("1.%1").arg(access);
         fillIpRule(form, "1", QString::number(access++));
         form->ComboOf(C::Protocol)->setCurrentText(c.protocol);
-        const qsizetype before = sim->sets().size();
-        form->AddButton()->click();
-        ASSERT_TRUE(settle());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        const auto columns = setColumns(IpRuleEntry);
-        ASSERT_EQ(columns.size(), before + 1);
-        std::set<int> expected;
-        for (const int id : all)
-            if (!c.notSent.count(id))
-                expected.insert(id);
-        EXPECT_EQ(subIds(columns.back(), instance), expected);
+        ASSERT_NO_FATAL_FAILURE(expectAddSendsAllBut(form, IpRuleEntry, instance, all, c.notSent));
         EXPECT_NE(row(form->List(), "1", instance.section('.', 1)), nullptr);
     }
 }
@@ -291,20 +299,8 @@ TEST_F(AccessProfileRuleTest, CpuIpRuleProtocolDecidesWhichTickedColumnsAreSent)
         form->ComboOf(R::RowStatus)->setCurrentText("createAndGo");
         form->ComboOf(R::Protocol)->setCurrentText(c.protocol);
         form->CheckAll(true);
-        const qsizetype before = sim->sets().size();
-        form->AddButton()->click();
-        ASSERT_TRUE(settle());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        const auto columns = setColumns(CpuIpRuleEntry);
-        ASSERT_EQ(columns.size(), before + 1);
-        std::set<int> expected;
-        for (const int id : all)
-            if (!c.notSent.count(id))
-                expected.insert(id);
-        EXPECT_EQ(subIds(columns.back(), instance), expected);
-        QTreeWidgetItem* added = row(form->List(), "1", "1");
-        ASSERT_NE(added, nullptr);
-        form->List()->setCurrentItem(added);
+        ASSERT_NO_FATAL_FAILURE(expectAddSendsAllBut(form, CpuIpRuleEntry, instance, all, c.notSent));
+        ASSERT_TRUE(select(form->List(), {"1", "1"}));
         form->DeleteButton()->click();
         ASSERT_TRUE(settle());
     }

@@ -44,9 +44,31 @@ const QString Binding = QStringLiteral("1.3.6.1.4.1.32473.12.23.4.1.1.");
 const QString Arp = QStringLiteral("1.3.6.1.4.1.32473.12.62.3.1.1.");
 const QString Ssh = QStringLiteral("1.3.6.1.4.1.32473.12.6.4.1.1.");
 
+// An address pair the binding windows refuse, with their message.
+struct AddressRefusal {
+    const char* ip;
+    const char* mac;
+    const char* message;
+};
+
 class AccessProtectionTest : public FormSuite {
 protected:
     AccessProtectionTest() { settleTimeoutMs = 15000; }
+
+    // Add with each pair typed refuses it with its one message; nothing is sent.
+    template <class Form>
+    void expectAddRefused(Form* form, std::initializer_list<AddressRefusal> refusals)
+    {
+        for (const AddressRefusal& r : refusals) {
+            SCOPED_TRACE(std::string(r.ip) + " " + r.mac);
+            boxes.clear();
+            form->edtIpAddr->setText(r.ip);
+            form->edtMacAddr->setText(r.mac);
+            form->btnAdd->click();
+            EXPECT_EQ(boxes, QStringList{r.message});
+        }
+        EXPECT_TRUE(sim->sets().isEmpty());
+    }
 };
 
 // ---- safeguard ----
@@ -373,26 +395,13 @@ TEST_F(AccessProtectionTest, IpMacBindingChecksAddressesAndWritesWithoutTheAclSt
     const int rows = form->ListView1->topLevelItemCount();
     ASSERT_GT(rows, 0);
 
-    struct Refusal {
-        const char* ip;
-        const char* mac;
-        const char* message;
-    };
-    for (const Refusal& r : {Refusal{"10.1.2", "001A2B000009", FormInputChecks::ValidIpLower},
-                             Refusal{"10.1.2.300", "001A2B000009", FormInputChecks::ValidIpLower},
-                             Refusal{"10.1.2.9", "001A2B00000", FormInputChecks::InvalidMacAddress},
-                             Refusal{"10.1.2.9", "001A2B0000090", FormInputChecks::InvalidMacAddress},
-                             Refusal{"10.1.2.9", "00:1A:2B:00:00", FormInputChecks::InvalidMacAddress},
-                             Refusal{"10.1.2.9", "001A2B00000G", FormInputChecks::InvalidMacAddress},
-                             Refusal{"10.1.2.9", "", FormInputChecks::InvalidMacAddress}}) {
-        SCOPED_TRACE(std::string(r.ip) + " " + r.mac);
-        boxes.clear();
-        form->edtIpAddr->setText(r.ip);
-        form->edtMacAddr->setText(r.mac);
-        form->btnAdd->click();
-        EXPECT_EQ(boxes, QStringList{r.message});
-    }
-    EXPECT_TRUE(sim->sets().isEmpty());
+    expectAddRefused(form, {{"10.1.2", "001A2B000009", FormInputChecks::ValidIpLower},
+                            {"10.1.2.300", "001A2B000009", FormInputChecks::ValidIpLower},
+                            {"10.1.2.9", "001A2B00000", FormInputChecks::InvalidMacAddress},
+                            {"10.1.2.9", "001A2B0000090", FormInputChecks::InvalidMacAddress},
+                            {"10.1.2.9", "00:1A:2B:00:00", FormInputChecks::InvalidMacAddress},
+                            {"10.1.2.9", "001A2B00000G", FormInputChecks::InvalidMacAddress},
+                            {"10.1.2.9", "", FormInputChecks::InvalidMacAddress}});
 
     boxes.clear();
     form->edtIpAddr->setText("10.1.2.9");
@@ -411,9 +420,7 @@ TEST_F(AccessProtectionTest, IpMacBindingChecksAddressesAndWritesWithoutTheAclSt
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 
     // Edit: every writable column of the selected row, never the ACL status.
-    QTreeWidgetItem* added = row(form->ListView1, "10.1.2.9");
-    ASSERT_NE(added, nullptr);
-    form->ListView1->setCurrentItem(added);
+    ASSERT_TRUE(select(form->ListView1, {"10.1.2.9"}));
     EXPECT_FALSE(form->edtIpAddr->isEnabled());
     EXPECT_FALSE(form->btnAdd->isEnabled());
     EXPECT_TRUE(form->btnEdit->isEnabled());
@@ -426,9 +433,7 @@ TEST_F(AccessProtectionTest, IpMacBindingChecksAddressesAndWritesWithoutTheAclSt
     EXPECT_EQ(edit.find(Binding + "4" + instance)->octets(), QByteArray::fromHex("0C00000000000000"));
     EXPECT_TRUE(form->edtIpAddr->isEnabled());
 
-    added = row(form->ListView1, "10.1.2.9");
-    ASSERT_NE(added, nullptr);
-    form->ListView1->setCurrentItem(added);
+    ASSERT_TRUE(select(form->ListView1, {"10.1.2.9"}));
     form->btnDelete->click();
     ASSERT_EQ(sim->sets().size(), 3);
     EXPECT_EQ(sim->sets()[2].value(Binding + "3" + instance), "6");
@@ -444,25 +449,12 @@ TEST_F(AccessProtectionTest, ArpSpoofingWordsItsAddressMessagesAndBindsTheModels
     const int rows = form->ListView1->topLevelItemCount();
     EXPECT_EQ(form->StaticText1->text(), QString::number(rows));
 
-    struct Refusal {
-        const char* ip;
-        const char* mac;
-        const char* message;
-    };
-    for (const Refusal& r : {Refusal{"10.1..2", "001A2B000009", FormInputChecks::ValidIpSpaced},
-                             Refusal{"10.1.2.", "001A2B000009", FormInputChecks::ValidIpSpaced},
-                             Refusal{"10.1.2", "001A2B000009", FormInputChecks::ValidIpUpper},
-                             Refusal{".10.1.2", "001A2B000009", FormInputChecks::ValidIpUpper},
-                             Refusal{"10.1.2.9", "001A2B00000", FormInputChecks::InvalidMacAddress},
-                             Refusal{"10.1.2.9", "001A-2B00-0009", FormInputChecks::InvalidMacAddress}}) {
-        SCOPED_TRACE(std::string(r.ip) + " " + r.mac);
-        boxes.clear();
-        form->edtIpAddr->setText(r.ip);
-        form->edtMacAddr->setText(r.mac);
-        form->btnAdd->click();
-        EXPECT_EQ(boxes, QStringList{r.message});
-    }
-    EXPECT_TRUE(sim->sets().isEmpty());
+    expectAddRefused(form, {{"10.1..2", "001A2B000009", FormInputChecks::ValidIpSpaced},
+                            {"10.1.2.", "001A2B000009", FormInputChecks::ValidIpSpaced},
+                            {"10.1.2", "001A2B000009", FormInputChecks::ValidIpUpper},
+                            {".10.1.2", "001A2B000009", FormInputChecks::ValidIpUpper},
+                            {"10.1.2.9", "001A2B00000", FormInputChecks::InvalidMacAddress},
+                            {"10.1.2.9", "001A-2B00-0009", FormInputChecks::InvalidMacAddress}});
 
     // No port checked: no port list sent.
     boxes.clear();
@@ -489,9 +481,7 @@ TEST_F(AccessProtectionTest, ArpSpoofingWordsItsAddressMessagesAndBindsTheModels
     EXPECT_EQ(form->ListView1->topLevelItemCount(), rows + 2);
     EXPECT_EQ(form->StaticText1->text(), QString::number(rows + 2));
 
-    QTreeWidgetItem* added = row(form->ListView1, "10.1.2.10");
-    ASSERT_NE(added, nullptr);
-    form->ListView1->setCurrentItem(added);
+    ASSERT_TRUE(select(form->ListView1, {"10.1.2.10"}));
     EXPECT_FALSE(form->btnAdd->isEnabled());
     EXPECT_EQ(form->PortGrid->CheckedCount(), 2);
     form->btnDelete->click();

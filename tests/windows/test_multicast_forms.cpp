@@ -60,6 +60,24 @@ protected:
                 return c;
         return -1;
     }
+    // Against a device slow to answer, Close during the window's first read
+    // is refused with its message; after Stop the window closes.
+    template <class Form>
+    void expectNoCloseDuringTheFirstReadUntilStopped(const QStringList& path)
+    {
+        startSim({"--delay-ms", "300"});
+        auto* form = create<Form>(path);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        ASSERT_FALSE(form->Bindings()->ready());
+        form->btnClose->click();
+        EXPECT_EQ(boxes, QStringList{TableEditorForm::GetDataNotComplete});
+        EXPECT_TRUE(form->isVisible());
+        form->btnStop->click();
+        ASSERT_TRUE(settle());
+        form->btnClose->click();
+        EXPECT_FALSE(form->isVisible());
+    }
     static bool anyBoxEnabled(const TPortUitForm* grid)
     {
         for (const QCheckBox* box : grid->PortBoxes)
@@ -230,18 +248,8 @@ TEST_F(MulticastFormsTest, IsmVlanDeleteSendsTheIndexAndDestroyOnly)
 
 TEST_F(MulticastFormsTest, IsmVlanDoesNotCloseDuringAReadUntilStopped)
 {
-    startSim({"--delay-ms", "300"});
-    auto* form = create<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"});
-    ASSERT_NE(form, nullptr);
-    form->show();
-    ASSERT_FALSE(form->Bindings()->ready());
-    form->btnClose->click();
-    EXPECT_EQ(boxes, QStringList{TableEditorForm::GetDataNotComplete});
-    EXPECT_TRUE(form->isVisible());
-    form->btnStop->click();
-    ASSERT_TRUE(settle());
-    form->btnClose->click();
-    EXPECT_FALSE(form->isVisible());
+    ASSERT_NO_FATAL_FAILURE(
+        expectNoCloseDuringTheFirstReadUntilStopped<TISMVLANForm>(Snooping + QStringList{"Multicast VLAN Table"}));
 }
 
 // ---- multicast VLAN groups ----
@@ -473,18 +481,8 @@ TEST_F(MulticastFormsTest, RouterPortWindowsWriteConfiguredPortsAndOnlyShowLearn
 
 TEST_F(MulticastFormsTest, MldRouterPortsRefuseSetAndCloseDuringAReadUntilStopped)
 {
-    startSim({"--delay-ms", "300"});
-    auto* form = create<TMLD_SnoopingRouterPortsForm>(Mld + QStringList{"Router Ports"});
-    ASSERT_NE(form, nullptr);
-    form->show();
-    ASSERT_FALSE(form->Bindings()->ready());
-    form->btnClose->click();
-    EXPECT_EQ(boxes, QStringList{TableEditorForm::GetDataNotComplete});
-    EXPECT_TRUE(form->isVisible());
-    form->btnStop->click();
-    ASSERT_TRUE(settle());
-    form->btnClose->click();
-    EXPECT_FALSE(form->isVisible());
+    ASSERT_NO_FATAL_FAILURE(
+        expectNoCloseDuringTheFirstReadUntilStopped<TMLD_SnoopingRouterPortsForm>(Mld + QStringList{"Router Ports"}));
     EXPECT_TRUE(sim->sets().isEmpty());
 }
 

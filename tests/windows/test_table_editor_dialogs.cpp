@@ -55,6 +55,27 @@ QString constraintMessage(const char* format, const QString& text)
     return failure ? failure->message : QString();
 }
 
+// Opens the dialog with opener, fills it once it shows, then presses press.
+template <class Dialog>
+void runDialog(Dialog* dialog, QPushButton* opener, QPushButton* press, const std::function<void(Dialog*)>& fill)
+{
+    inDialog(dialog, [=] { fill(dialog); }, press);
+    opener->click();
+}
+
+// Makes the first row that matches the current one; whether there is one and it is selected.
+bool selectRow(QTreeWidget* list, const std::function<bool(const QTreeWidgetItem*)>& matches)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (matches(item)) {
+            list->setCurrentItem(item);
+            return item->isSelected();
+        }
+    }
+    return false;
+}
+
 TEST_F(TableEditorDialogTest, MulticastFilterRefusesBadInputAndWritesByColumn)
 {
     auto* form = open<TMulticastFilterInformationForm>({"VLAN", "802.1Q", "Static Filtering ", "Multicast Information"});
@@ -108,9 +129,7 @@ TEST_F(TableEditorDialogTest, MulticastFilterRefusesBadInputAndWritesByColumn)
     EXPECT_EQ(form->LV_dot1qStaticMulticastEntry->topLevelItemCount(), rowsBefore + 1);
 
     // Selecting locks the index; Edit sends the ports without the status.
-    QTreeWidgetItem* added = row(form->LV_dot1qStaticMulticastEntry, "5");
-    ASSERT_NE(added, nullptr);
-    form->LV_dot1qStaticMulticastEntry->setCurrentItem(added);
+    ASSERT_TRUE(select(form->LV_dot1qStaticMulticastEntry, {"5"}));
     EXPECT_FALSE(form->ED_MulticastVID->isEnabled());
     EXPECT_FALSE(form->CB_Status->isEnabled());
     EXPECT_TRUE(form->SetBtn->isEnabled());
@@ -126,9 +145,7 @@ TEST_F(TableEditorDialogTest, MulticastFilterRefusesBadInputAndWritesByColumn)
     EXPECT_EQ(sets[1].find(entry + "3" + instance)->octets(), QByteArray::fromHex("2800000000000000"));
 
     // Delete sends the index and the status "invalid" alone.
-    added = row(form->LV_dot1qStaticMulticastEntry, "5");
-    ASSERT_NE(added, nullptr);
-    form->LV_dot1qStaticMulticastEntry->setCurrentItem(added);
+    ASSERT_TRUE(select(form->LV_dot1qStaticMulticastEntry, {"5"}));
     form->DeleteBtn->click();
     ASSERT_TRUE(settle());
     sets = sim->sets();
@@ -225,12 +242,9 @@ TEST_F(TableEditorDialogTest, Ipv6RouteDialogChecksTheNextHopAndMetric)
     form->DeleteBtn->click();
     EXPECT_EQ(boxes, QStringList{TIpv6StaticRouteForm::ChooseItemFirst});
     EXPECT_EQ(sim->sets().size(), 2);
-    QTreeWidgetItem* target = nullptr;
-    for (int i = 0; i < form->LV_Ipv6StaticRouteEntry->topLevelItemCount() && !target; ++i)
-        if (form->LV_Ipv6StaticRouteEntry->topLevelItem(i)->text(3).endsWith("09", Qt::CaseInsensitive))
-            target = form->LV_Ipv6StaticRouteEntry->topLevelItem(i);
-    ASSERT_NE(target, nullptr);
-    form->LV_Ipv6StaticRouteEntry->setCurrentItem(target);
+    ASSERT_TRUE(selectRow(form->LV_Ipv6StaticRouteEntry, [](const QTreeWidgetItem* item) {
+        return item->text(3).endsWith("09", Qt::CaseInsensitive);
+    }));
     EXPECT_TRUE(form->DeleteBtn->isEnabled());
     form->DeleteBtn->click();
     ASSERT_TRUE(settle());
@@ -243,9 +257,7 @@ TEST_F(TableEditorDialogTest, Ipv6RouteDialogChecksTheNextHopAndMetric)
 
 void runArpDialog(TARPConfigForm* form, QPushButton* opener, const std::function<void(TARPAddEdit*)>& fill)
 {
-    TARPAddEdit* dialog = form->ARPAddEdit;
-    inDialog(dialog, [=] { fill(dialog); }, dialog->OkBtn);
-    opener->click();
+    runDialog(form->ARPAddEdit, opener, form->ARPAddEdit->OkBtn, fill);
 }
 
 TEST_F(TableEditorDialogTest, ArpTableAddsEditsAndDeletesEntriesByTheirAddress)
@@ -317,12 +329,8 @@ TEST_F(TableEditorDialogTest, ArpTableAddsEditsAndDeletesEntriesByTheirAddress)
 
     // Edit: the selected entry again (not what the Add left), its index
     // locked; it is written as active.
-    QTreeWidgetItem* added = nullptr;
-    for (int i = 0; i < form->LV_ipNetToPhysicalEntry->topLevelItemCount() && !added; ++i)
-        if (form->LV_ipNetToPhysicalEntry->topLevelItem(i)->text(2) == "10.90.90.30")
-            added = form->LV_ipNetToPhysicalEntry->topLevelItem(i);
-    ASSERT_NE(added, nullptr);
-    form->LV_ipNetToPhysicalEntry->setCurrentItem(added);
+    const auto isAdded = [](const QTreeWidgetItem* item) { return item->text(2) == "10.90.90.30"; };
+    ASSERT_TRUE(selectRow(form->LV_ipNetToPhysicalEntry, isAdded));
     EXPECT_TRUE(form->EditBtn->isEnabled());
     runArpDialog(form, form->EditBtn, [](TARPAddEdit* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "ARP Edit:127.0.0.1");
@@ -339,12 +347,7 @@ TEST_F(TableEditorDialogTest, ArpTableAddsEditsAndDeletesEntriesByTheirAddress)
     EXPECT_EQ(sets[1].find(entry + "4" + instance)->octets(), QByteArray::fromHex("001A2B900031"));
 
     // Delete: the index and "destroy" alone.
-    added = nullptr;
-    for (int i = 0; i < form->LV_ipNetToPhysicalEntry->topLevelItemCount() && !added; ++i)
-        if (form->LV_ipNetToPhysicalEntry->topLevelItem(i)->text(2) == "10.90.90.30")
-            added = form->LV_ipNetToPhysicalEntry->topLevelItem(i);
-    ASSERT_NE(added, nullptr);
-    form->LV_ipNetToPhysicalEntry->setCurrentItem(added);
+    ASSERT_TRUE(selectRow(form->LV_ipNetToPhysicalEntry, isAdded));
     form->DeleteBtn->click();
     ASSERT_TRUE(settle());
     sets = sim->sets();
@@ -358,9 +361,7 @@ TEST_F(TableEditorDialogTest, ArpTableAddsEditsAndDeletesEntriesByTheirAddress)
 void runPortDialog(Tdot1vProtocolPortForm* form, QPushButton* opener,
                    const std::function<void(Tdot1vProtocolPortEdit*)>& fill)
 {
-    Tdot1vProtocolPortEdit* dialog = form->dot1vProtocolPortEdit;
-    inDialog(dialog, [=] { fill(dialog); }, dialog->btnSet);
-    opener->click();
+    runDialog(form->dot1vProtocolPortEdit, opener, form->dot1vProtocolPortEdit->btnSet, fill);
 }
 
 TEST_F(TableEditorDialogTest, ProtocolVlanPortsAreCreatedThenGivenTheirPriority)
@@ -424,14 +425,7 @@ TEST_F(TableEditorDialogTest, ProtocolVlanPortsAreCreatedThenGivenTheirPriority)
     EXPECT_EQ(sim->snmpget(priority), "5");
 
     // Edit: one write of the VLAN and the priority, the row left as it is.
-    QTreeWidgetItem* added = nullptr;
-    for (int i = 0; i < form->LV_dot1vProtocolPortEntry->topLevelItemCount() && !added; ++i) {
-        QTreeWidgetItem* item = form->LV_dot1vProtocolPortEntry->topLevelItem(i);
-        if (item->text(0) == "3" && item->text(1) == "7")
-            added = item;
-    }
-    ASSERT_NE(added, nullptr);
-    form->LV_dot1vProtocolPortEntry->setCurrentItem(added);
+    ASSERT_TRUE(select(form->LV_dot1vProtocolPortEntry, {"3", "7"}));
     runPortDialog(form, form->EditBtn, [](Tdot1vProtocolPortEdit* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Protocol VLAN Port Edit Table");
         EXPECT_FALSE(dialog->edt_baseport->isEnabled());
@@ -446,14 +440,7 @@ TEST_F(TableEditorDialogTest, ProtocolVlanPortsAreCreatedThenGivenTheirPriority)
     EXPECT_EQ(sets[2].value(priority), "2");
 
     // Delete: the row status alone; the priority goes with the row.
-    added = nullptr;
-    for (int i = 0; i < form->LV_dot1vProtocolPortEntry->topLevelItemCount() && !added; ++i) {
-        QTreeWidgetItem* item = form->LV_dot1vProtocolPortEntry->topLevelItem(i);
-        if (item->text(0) == "3" && item->text(1) == "7")
-            added = item;
-    }
-    ASSERT_NE(added, nullptr);
-    form->LV_dot1vProtocolPortEntry->setCurrentItem(added);
+    ASSERT_TRUE(select(form->LV_dot1vProtocolPortEntry, {"3", "7"}));
     form->DeleteBtn->click();
     ASSERT_TRUE(settle());
     sets = sim->sets();
