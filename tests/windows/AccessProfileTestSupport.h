@@ -1,7 +1,7 @@
 #pragma once
 // What the access-profile window tests share beyond the window fixture: the
-// columns a set named, as "column.instance" below a table's entry OID, and
-// the flags of a variable list.
+// columns a set named, as "column.instance" below a table's entry OID, the
+// check of what an Add sends, and the flags of a variable list.
 #include "WindowTestSupport.h"
 
 #include "mgmtlib/NmSNMPVarList.h"
@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace AccessProfileTest {
@@ -30,6 +31,27 @@ protected:
             all << columns;
         }
         return all;
+    }
+    // The column sub-identifiers a set named for one row ("column.instance" forms).
+    static std::set<int> columnsFor(const QStringList& columns, const QString& instance)
+    {
+        std::set<int> ids;
+        for (const QString& column : columns)
+            if (column.endsWith(QLatin1Char('.') + instance))
+                ids.insert(column.section(QLatin1Char('.'), 0, 0).toInt());
+        return ids;
+    }
+    // Add sends one request, without a message, naming exactly these columns for the row.
+    template <class Form>
+    void expectAddSends(Form* form, const QString& entry, const QString& instance, const std::set<int>& sent)
+    {
+        const qsizetype before = sim->sets().size();
+        form->AddButton()->click();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        const auto columns = setColumns(entry);
+        ASSERT_EQ(columns.size(), before + 1);
+        EXPECT_EQ(columnsFor(columns.back(), instance), sent);
     }
     static std::vector<std::uint32_t> flagsOf(const NmSNMPVarList& list)
     {

@@ -32,16 +32,6 @@ const QString EmptyField = QStringLiteral("Some check field is empty");
 const QString Dot1pOutOfRange = QStringLiteral(" Please enter a number between 0 and 7!");
 const QString VlanTooLong = QStringLiteral(" Please enter a string whose length is less than 32!");
 
-// The column sub-identifiers the last set named for one row.
-std::set<int> sentColumns(const QStringList& columns, const QString& instance)
-{
-    std::set<int> ids;
-    for (const QString& column : columns)
-        if (column.endsWith("." + instance))
-            ids.insert(column.section('.', 0, 0).toInt());
-    return ids;
-}
-
 struct Refusal {
     const char* name;
     std::function<void()> type;
@@ -193,13 +183,7 @@ TEST_F(EthernetRuleTest, EthernetRuleSendsTheTickedColumnsOnly)
         fillEthernetRule(form, "2", QString::number(access++));
         c.choose();
         boxes.clear();
-        const qsizetype before = sim->sets().size();
-        form->AddButton()->click();
-        ASSERT_TRUE(settle());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        const auto columns = setColumns(EthernetRuleEntry);
-        ASSERT_EQ(columns.size(), before + 1);
-        EXPECT_EQ(sentColumns(columns.back(), instance), c.sent);
+        ASSERT_NO_FATAL_FAILURE(expectAddSends(form, EthernetRuleEntry, instance, c.sent));
         EXPECT_NE(row(form->List(), "2", instance.section('.', 1)), nullptr);
     }
     // What the first rule carried, as the device keeps it.
@@ -271,13 +255,7 @@ TEST_F(EthernetRuleTest, CpuEthernetRuleSendsTheTickedColumnsOnly)
         fillCpuEthernetRule(form, "1", QString::number(c.access));
         c.choose();
         boxes.clear();
-        const qsizetype before = sim->sets().size();
-        form->AddButton()->click();
-        ASSERT_TRUE(settle());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        const auto columns = setColumns(CpuEthernetRuleEntry);
-        ASSERT_EQ(columns.size(), before + 1);
-        EXPECT_EQ(sentColumns(columns.back(), instance), c.sent);
+        ASSERT_NO_FATAL_FAILURE(expectAddSends(form, CpuEthernetRuleEntry, instance, c.sent));
         EXPECT_NE(row(form->List(), "1", QString::number(c.access)), nullptr);
     }
 }

@@ -31,14 +31,14 @@ const QString PacketContentRuleEntry = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.
 const QStringList IpRulePath = {"Layer 2", "ACL", "IP Rule"};
 const QStringList CpuIpRulePath = {"Layer 2", "CPU Interface Filtering", "IP Rule (CPU Interface Filtering)"};
 
-// The column sub-identifiers a set named for one row, as numbers.
-std::set<int> subIds(const QStringList& columns, const QString& instance)
+// Every column of all but those of notSent.
+std::set<int> allBut(const std::set<int>& all, const std::set<int>& notSent)
 {
-    std::set<int> ids;
-    for (const QString& column : columns)
-        if (column.endsWith("." + instance))
-            ids.insert(column.section('.', 0, 0).toInt());
-    return ids;
+    std::set<int> rest;
+    for (const int id : all)
+        if (!notSent.count(id))
+            rest.insert(id);
+    return rest;
 }
 
 class AccessProfileRuleTest : public WindowFixture {
@@ -64,24 +64,6 @@ protected:
         form->CheckAll(true);
     }
     using C = TIPRuleForm;
-
-    // Add sends one request naming, for the row, every column of all but notSent.
-    template <class Form>
-    void expectAddSendsAllBut(Form* form, const QString& entry, const QString& instance, const std::set<int>& all,
-                              const std::set<int>& notSent)
-    {
-        const qsizetype before = sim->sets().size();
-        form->AddButton()->click();
-        ASSERT_TRUE(settle());
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        const auto columns = setColumns(entry);
-        ASSERT_EQ(columns.size(), before + 1);
-        std::set<int> expected;
-        for (const int id : all)
-            if (!notSent.count(id))
-                expected.insert(id);
-        EXPECT_EQ(subIds(columns.back(), instance), expected);
-    }
 };
 
 TEST_F(AccessProfileRuleTest, IpRuleProtocolDecidesWhichTickedColumnsAreSent)
@@ -111,7 +93,7 @@ TEST_F(AccessProfileRuleTest, IpRuleProtocolDecidesWhichTickedColumnsAreSent)
         const QString instance = QStringLiteral("1.%1").arg(access);
         fillIpRule(form, "1", QString::number(access++));
         form->ComboOf(C::Protocol)->setCurrentText(c.protocol);
-        ASSERT_NO_FATAL_FAILURE(expectAddSendsAllBut(form, IpRuleEntry, instance, all, c.notSent));
+        ASSERT_NO_FATAL_FAILURE(expectAddSends(form, IpRuleEntry, instance, allBut(all, c.notSent)));
         EXPECT_NE(row(form->List(), "1", instance.section('.', 1)), nullptr);
     }
 }
@@ -127,7 +109,7 @@ TEST_F(AccessProfileRuleTest, IpRuleWithTcpSendsTypeAndCodeOnlyWhenTicked)
     form->UseBox(C::RxRate)->setChecked(false);
     form->AddButton()->click();
     ASSERT_TRUE(settle());
-    const std::set<int> sent = subIds(setColumns(IpRuleEntry).value(0), "1.200");
+    const std::set<int> sent = columnsFor(setColumns(IpRuleEntry).value(0), "1.200");
     EXPECT_FALSE(sent.count(8));
     EXPECT_FALSE(sent.count(9));
     EXPECT_FALSE(sent.count(13));
@@ -299,7 +281,7 @@ TEST_F(AccessProfileRuleTest, CpuIpRuleProtocolDecidesWhichTickedColumnsAreSent)
         form->ComboOf(R::RowStatus)->setCurrentText("createAndGo");
         form->ComboOf(R::Protocol)->setCurrentText(c.protocol);
         form->CheckAll(true);
-        ASSERT_NO_FATAL_FAILURE(expectAddSendsAllBut(form, CpuIpRuleEntry, instance, all, c.notSent));
+        ASSERT_NO_FATAL_FAILURE(expectAddSends(form, CpuIpRuleEntry, instance, allBut(all, c.notSent)));
         ASSERT_TRUE(select(form->List(), {"1", "1"}));
         form->DeleteButton()->click();
         ASSERT_TRUE(settle());
