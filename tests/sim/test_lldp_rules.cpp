@@ -27,19 +27,9 @@ protected:
         sim = std::make_unique<VrxSimFixture>(arguments);
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
     }
-    ToolResult set(const QStringList& bindings)
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), communityArgs(*sim, "-v2c", VrxSimFixture::WriteCommunity) + bindings);
-    }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(*sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
-    std::vector<std::pair<QString, QString>> walk(const QString& oid)
-    {
-        return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(*sim) << oid).out);
-    }
+    ToolResult set(const QStringList& bindings) { return simSet(*sim, bindings); }
+    QString get(const QString& oid) { return simGet(*sim, oid); }
+    std::vector<std::pair<QString, QString>> walk(const QString& oid) { return simWalk(*sim, oid); }
     // The instance parts after the column OID, of every row of the walk.
     QList<QStringList> instances(const QString& column)
     {

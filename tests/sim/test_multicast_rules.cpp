@@ -24,19 +24,12 @@ protected:
         sim = std::make_unique<VrxSimFixture>(arguments);
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
     }
-    ToolResult set(const QStringList& bindings)
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), communityArgs(*sim, "-v2c", VrxSimFixture::WriteCommunity) + bindings);
-    }
+    ToolResult set(const QStringList& bindings) { return simSet(*sim, bindings); }
     std::vector<std::pair<QString, QString>> walk(const QString& oid)
     {
         return bindingsOf(runSnmpTool(QStringLiteral("snmpbulkwalk"), v2c(*sim) << oid).out);
     }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(*sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
+    QString get(const QString& oid) { return simGet(*sim, oid); }
     // The instances of the column's cells, in order.
     QStringList walkedInstances(const QString& column)
     {

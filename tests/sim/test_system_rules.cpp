@@ -26,10 +26,7 @@ class SystemRules : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sim.start()) << sim.output().toStdString(); }
 
-    ToolResult set(const QStringList& bindings)
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), v2c(sim, VrxSimFixture::WriteCommunity) + bindings);
-    }
+    ToolResult set(const QStringList& bindings) { return simSet(sim, bindings); }
     QString get(const QString& oid) { return sim.snmpget(oid); }
 
     VrxSimFixture sim;

@@ -38,18 +38,11 @@ protected:
         sim = std::make_unique<VrxSimFixture>(arguments);
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
     }
-    ToolResult set(const QStringList& bindings)
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), communityArgs(*sim, "-v2c", VrxSimFixture::WriteCommunity) + bindings);
-    }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(*sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
+    ToolResult set(const QStringList& bindings) { return simSet(*sim, bindings); }
+    QString get(const QString& oid) { return simGet(*sim, oid); }
     std::size_t rows(const QString& column)
     {
-        return bindingsOf(runSnmpTool(QStringLiteral("snmpwalk"), v2c(*sim) << column).out).size();
+        return simWalk(*sim, column).size();
     }
 
     std::unique_ptr<VrxSimFixture> sim;

@@ -32,15 +32,8 @@ class TimeAuthRulesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sim.start()) << sim.output().toStdString(); }
 
-    ToolResult set(const QStringList& bindings)
-    {
-        return runSnmpTool(QStringLiteral("snmpset"), v2c(sim, VrxSimFixture::WriteCommunity) + bindings);
-    }
-    QString get(const QString& oid)
-    {
-        const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
-        return bindings.size() == 1 ? bindings[0].second : QString();
-    }
+    ToolResult set(const QStringList& bindings) { return simSet(sim, bindings); }
+    QString get(const QString& oid) { return simGet(sim, oid); }
     static void expectRefused(const ToolResult& result, const char* reason)
     {
         EXPECT_NE(result.code, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // What the access-profile window tests share beyond the window fixture: the
 // columns a set named, as "column.instance" below a table's entry OID, the
-// check of what an Add sends, and the flags of a variable list.
+// checks of what an Add sends or refuses, and the flags of a variable list.
 #include "WindowTestSupport.h"
 
 #include "mgmtlib/NmSNMPVarList.h"
@@ -10,12 +10,20 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
 namespace AccessProfileTest {
 
 using namespace WindowTest;
+
+// A fault typed into a filled rule window, and the message Add gives for it.
+struct Refusal {
+    const char* name;
+    std::function<void()> type;
+    QString message;
+};
 
 class WindowFixture : public FormSuite {
 protected:
@@ -52,6 +60,23 @@ protected:
         const auto columns = setColumns(entry);
         ASSERT_EQ(columns.size(), before + 1);
         EXPECT_EQ(columnsFor(columns.back(), instance), sent);
+    }
+    // Each case types its fault into the window fill() has filled and clicks
+    // Add: exactly its message, the flags as they were, nothing sent.
+    template <class Form>
+    void expectRefusals(Form* form, const std::vector<Refusal>& cases, const std::function<void()>& fill)
+    {
+        const auto flagsBefore = flagsOf(form->TableBinding()->Request.varList);
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.name);
+            fill();
+            boxes.clear();
+            c.type();
+            form->AddButton()->click();
+            EXPECT_EQ(boxes, QStringList{c.message});
+            EXPECT_EQ(flagsOf(form->TableBinding()->Request.varList), flagsBefore);
+        }
+        EXPECT_TRUE(sim->sets().isEmpty());
     }
     static std::vector<std::uint32_t> flagsOf(const NmSNMPVarList& list)
     {

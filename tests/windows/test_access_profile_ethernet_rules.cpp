@@ -32,12 +32,6 @@ const QString EmptyField = QStringLiteral("Some check field is empty");
 const QString Dot1pOutOfRange = QStringLiteral(" Please enter a number between 0 and 7!");
 const QString VlanTooLong = QStringLiteral(" Please enter a string whose length is less than 32!");
 
-struct Refusal {
-    const char* name;
-    std::function<void()> type;
-    QString message;
-};
-
 class EthernetRuleTest : public WindowFixture {
 protected:
     using E = TEthernetInformationRuleForm;
@@ -76,23 +70,6 @@ protected:
         form->ComboOf(P::RowStatus)->setCurrentText("createAndGo");
         form->PortGrid()->PortBoxes[1]->setChecked(true);
         form->CheckAll(true);
-    }
-    // Each case types its fault into a fully filled window and clicks Add:
-    // exactly its message, the flags as they were, nothing sent.
-    template <class Form>
-    void expectRefusals(Form* form, const std::vector<Refusal>& cases, const std::function<void()>& fill)
-    {
-        const auto flagsBefore = flagsOf(form->TableBinding()->Request.varList);
-        for (const Refusal& c : cases) {
-            SCOPED_TRACE(c.name);
-            fill();
-            boxes.clear();
-            c.type();
-            form->AddButton()->click();
-            EXPECT_EQ(boxes, QStringList{c.message});
-            EXPECT_EQ(flagsOf(form->TableBinding()->Request.varList), flagsBefore);
-        }
-        EXPECT_TRUE(sim->sets().isEmpty());
     }
 };
 

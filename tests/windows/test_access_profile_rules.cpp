@@ -126,12 +126,7 @@ TEST_F(AccessProfileRuleTest, IpRuleRefusesBeforeAnyTraffic)
     ASSERT_GT(form->List()->topLevelItemCount(), 0);
     const QString listedProfile = form->List()->topLevelItem(0)->text(0);
     const QString listedAccess = form->List()->topLevelItem(0)->text(1);
-    struct Case {
-        const char* name;
-        std::function<void()> type;
-        QString message;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Refusal> cases = {
         {"no profile", [&] { form->ProfileEdit()->clear(); }, "IP Rule ID must be set."},
         {"no access ID", [&] { form->AccessEdit()->clear(); }, "IP Rule Access ID must be set."},
         {"ticked and empty", [&] { form->EditOf(C::Dscp)->clear(); }, AccessProfileRuleForm::SomeCheckedFieldEmpty},
@@ -148,17 +143,7 @@ TEST_F(AccessProfileRuleTest, IpRuleRefusesBeforeAnyTraffic)
         {"row status active", [&] { form->ComboOf(C::RowStatus)->setCurrentText("active"); },
          AccessProfileRuleForm::MustBeCreateAndGo},
     };
-    const auto flagsBefore = flagsOf(form->TableBinding()->Request.varList);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fillIpRule(form, "1", "300");
-        boxes.clear();
-        c.type();
-        form->AddButton()->click();
-        EXPECT_EQ(boxes, QStringList{c.message});
-        EXPECT_EQ(flagsOf(form->TableBinding()->Request.varList), flagsBefore);
-    }
-    EXPECT_TRUE(sim->sets().isEmpty());
+    expectRefusals(form, cases, [form] { fillIpRule(form, "1", "300"); });
 }
 
 TEST_F(AccessProfileRuleTest, IpRuleRxRateBoundsPass)
