@@ -295,7 +295,6 @@ TEST_F(VlanStaticFormTest, RefusesABadVlanIdOrNameBeforeSendingAnything)
         {"Set with a long name", Set, "1", QString(33, 'n'), NameTooLong},
         {"Delete of no number", Delete, "abc", "default", VlanIdRange},
     };
-    startSim();
     openSettled();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,7 +332,6 @@ TEST_F(VlanStaticFormTest, TheLastVlanIdAndAFullNameReachTheDevice)
         {"4094", QString(32, 'n')},
         {"2", QString(16, QChar(0xE9))}, // 16 characters, 32 octets
     };
-    startSim();
     openSettled();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vlan);
