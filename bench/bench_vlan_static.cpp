@@ -5,36 +5,24 @@
 // the same five columns against the same agent. Prints the seconds of
 // each, the ratio, and whether the window stayed under 2 s and at most 1.3
 // times the tool. Each is run three times; the median counts.
+#include "BenchSupport.h"
+
 #include "data/MenuCatalogue.h"
-#include "generator/WindowBindings.h"
-#include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/SnmpEventProcessor.h"
-#include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 #include "windows/VlanStaticFormUnit.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <string>
-#include <vector>
 
-extern char** environ;
+using namespace BenchSupport;
 
 namespace {
 
@@ -61,30 +49,6 @@ vlanRowStatus OBJECT-TYPE SYNTAX INTEGER ACCESS read-write STATUS mandatory ::= 
 END
 )";
 
-// Seconds of a program run to its end with its output discarded; -1 when it failed.
-double runProgram(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    double seconds = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            seconds = clock.elapsed() / 1000.0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return seconds;
-}
-
 struct WindowRun {
     double seconds = -1;
     int rows = 0;
@@ -105,24 +69,10 @@ WindowRun openWindow()
     if (!window)
         return run;
     window->show();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (WindowBindings::of(window)->settled() || clock.elapsed() > 120000)
-            loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-    run.seconds = clock.elapsed() / 1000.0;
+    run.seconds = settle(window, clock);
     run.rows = window->LV_dot1qVlanStaticEntry->topLevelItemCount();
     run.status = window->StatusPanel()->text();
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 } // namespace
@@ -135,33 +85,22 @@ int main(int argc, char* argv[])
     NmSNMPSession::start(folder.path());
     SnmpEventProcessor::instance().start();
 
-    QFile mib(folder.path() + QStringLiteral("/VRX-BENCH-MIB.txt"));
-    if (!mib.open(QIODevice::WriteOnly) || mib.write(BenchMib) < 0)
+    if (!useBenchMib(folder.path(), "VRX-BENCH-MIB", BenchMib))
         return 1;
-    mib.close();
-    qputenv("MIBDIRS", folder.path().toLocal8Bit());
-    qputenv("MIBS", "VRX-BENCH-MIB");
-    qputenv("SNMPCONFPATH", "/nonexistent");
 
     VrxSimFixture sim({QStringLiteral("--vlans"), QString::number(Vlans)});
     if (!sim.start(60000)) {
         std::printf("vrx-sim did not start: %s\n", qPrintable(sim.output()));
         return 1;
     }
-    NmDefaultDevice& device = NmDefaultDevice::instance();
-    device.device.address = QStringLiteral("127.0.0.1");
-    device.device.port = sim.port();
-    device.security.version = NmSNMPSecurity::V2c;
-    device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-    device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+    useSimulator(sim);
 
     std::printf("static VLAN window, %d VLANs (vrx-sim --vlans %d), %d runs each, median\n", Vlans, Vlans, Runs);
     std::vector<double> tool, window;
     int rows = 0;
     QString status;
     for (int run = 0; run < Runs; ++run) {
-        tool.push_back(runProgram({"snmptable", "-CB", "-Cf", ",", "-v2c", "-c", VrxSimFixture::ReadCommunity, "-t", "5",
-                                   sim.agent().toStdString(), "VRX-BENCH-MIB::vlanStaticTable"}));
+        tool.push_back(snmptableSeconds(sim, "VRX-BENCH-MIB::vlanStaticTable"));
         const WindowRun opened = openWindow();
         window.push_back(opened.seconds);
         rows = opened.rows;
@@ -174,7 +113,7 @@ int main(int argc, char* argv[])
     std::printf("  window, first read to ready    %8.3f s  %d rows  ratio %.2f\n", windowSeconds, rows, ratio);
     std::printf("  status line: %s\n", qPrintable(status));
     std::printf("  under %.1f s: %s; at most %.1f x snmptable: %s\n", TargetSeconds,
-                windowSeconds >= 0 && windowSeconds < TargetSeconds ? "yes" : "NO", TargetRatio,
-                ratio >= 0 && ratio <= TargetRatio ? "yes" : "NO");
+                verdict(windowSeconds >= 0 && windowSeconds < TargetSeconds), TargetRatio,
+                verdict(ratio >= 0 && ratio <= TargetRatio));
     return 0;
 }

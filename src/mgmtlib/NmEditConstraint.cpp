@@ -302,6 +302,17 @@ NmEditConstraint::ExitVerdict NmEditConstraint::judgeExit(_EditConstraint_s& rec
     return {ExitOutcome::Pass, {}};
 }
 
+std::optional<QString> NmEditConstraint::Refusal(QLineEdit* edit)
+{
+    _EditConstraint_s* attached = find(edit);
+    if (!attached)
+        return std::nullopt;
+    const ExitVerdict verdict = judgeExit(*attached);
+    if (verdict.outcome != ExitOutcome::Fail)
+        return std::nullopt;
+    return verdict.message;
+}
+
 bool NmEditConstraint::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusOut || m_delivering.contains(watched))

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -95,6 +96,10 @@ public:
     bool trackAccepted() const { return TrackAccepted; }
     // The record of an attached edit, or null.
     const _EditConstraint_s* record(const QLineEdit* edit) const;
+    // What the exit check would say of the edit's current text, without
+    // acting on it: nothing when the text passes (or the edit has no
+    // constraint), else the message it would show (may be empty).
+    std::optional<QString> Refusal(QLineEdit* edit);
 
 signals:
     // A typed (or set) character was refused; the beep has sounded.

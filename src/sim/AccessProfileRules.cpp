@@ -3,6 +3,7 @@
 #include "sim/MibStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ const std::vector<RuleFamily>& families()
 }
 
 const OidVector CounterEntry = under({3, 8, 1});
+const OidVector UsedRuleEntries = under({1, 2, 0});
+const OidVector UnusedRuleEntries = under({1, 3, 0});
 constexpr std::uint32_t CounterState = 3;
 constexpr std::uint32_t CounterGreen = 5;
 constexpr std::int32_t Enabled = 1;
@@ -51,16 +54,43 @@ std::int64_t rulesPerProfile(const MibStore& store)
     return store.rules().limit(AccessProfileRules::RulesPerProfileLimit).value_or(AccessProfileRules::DefaultRulesPerProfile);
 }
 
+std::int64_t ruleEntries(const MibStore& store)
+{
+    return store.rules().limit(AccessProfileRules::RuleEntriesLimit).value_or(AccessProfileRules::DefaultRuleEntries);
+}
+
+// Rows of a table, counted by their status cells under `prefix` (the
+// status column, or a profile below it).
+std::int64_t statusCells(const MibStore& store, const OidVector& prefix)
+{
+    std::int64_t count = 0;
+    for (auto it = store.next(prefix, true); it != store.end() && MibOid::isPrefixOf(prefix, it->first); ++it)
+        ++count;
+    return count;
+}
+
+// The rules of the four ACL rule tables, which share the ACL's entries.
+std::int64_t usedRuleEntries(const MibStore& store)
+{
+    std::int64_t used = 0;
+    for (const RuleFamily& family : families()) {
+        const MibTable* rules = family.counted ? store.table(family.ruleEntry) : nullptr;
+        if (!rules || !rules->rowStatusColumn())
+            continue;
+        OidVector column = rules->entry();
+        column.push_back(*rules->rowStatusColumn());
+        used += statusCells(store, column);
+    }
+    return used;
+}
+
 // The rules a profile holds in a table, counted by their status cells.
 std::int64_t rulesOfProfile(const MibStore& store, const MibTable& rules, std::uint32_t profile)
 {
     OidVector prefix = rules.entry();
     prefix.push_back(*rules.rowStatusColumn());
     prefix.push_back(profile);
-    std::int64_t count = 0;
-    for (auto it = store.next(prefix, true); it != store.end() && MibOid::isPrefixOf(prefix, it->first); ++it)
-        ++count;
-    return count;
+    return statusCells(store, prefix);
 }
 
 void eraseRow(MibStore& store, const MibTable& table, const OidVector& instance)
@@ -116,7 +146,36 @@ SnmpErrorStatus ruleFitsItsProfile(const MibStore& store, const RuleFamily& fami
         return SnmpErrorStatus::InconsistentValue;
     if (rulesOfProfile(store, *rules, row[0]) >= rulesPerProfile(store))
         return SnmpErrorStatus::ResourceUnavailable;
+    if (family.counted && usedRuleEntries(store) >= ruleEntries(store))
+        return SnmpErrorStatus::ResourceUnavailable;
     return SnmpErrorStatus::NoError;
+}
+
+// The rules of a mask's profile, with their counters (they leave with the mask).
+void removeRulesOf(MibStore& store, const RuleFamily& family, const OidVector& mask)
+{
+    const MibTable* ruleTable = store.table(family.ruleEntry);
+    if (!ruleTable || mask.size() != 1)
+        return;
+    for (const OidVector& rule : store.rowInstances(*ruleTable)) {
+        if (rule.empty() || rule[0] != mask[0])
+            continue;
+        eraseRow(store, *ruleTable, rule);
+        if (family.counted)
+            removeCounter(store, rule);
+    }
+}
+
+// A row as a created one reads: active, every other column at its default.
+void putActiveRow(MibStore& store, const MibTable& table, const OidVector& instance)
+{
+    for (const auto& [column, spec] : table.declaredColumns()) {
+        const OidVector oid = table.cellOid(column, instance);
+        if (table.rowStatusColumn() == column)
+            store.put(oid, MibObject{MibValue::integer(Active), MibAccess::ReadCreate, spec.constraint, {}});
+        else if (spec.defaultValue)
+            store.put(oid, MibObject{*spec.defaultValue, spec.access, spec.constraint, {}});
+    }
 }
 
 } // namespace
@@ -124,6 +183,13 @@ SnmpErrorStatus ruleFitsItsProfile(const MibStore& store, const RuleFamily& fami
 void AccessProfileRules::install(MibStore& store)
 {
     DeviceRules& rules = store.rules();
+    // The totals read what the rule tables hold.
+    rules.addReadView(UsedRuleEntries, [](const MibStore& current, const OidVector&, const MibValue&) {
+        return MibValue::integer(std::int32_t(std::min<std::int64_t>(usedRuleEntries(current), INT32_MAX)));
+    });
+    rules.addReadView(UnusedRuleEntries, [](const MibStore& current, const OidVector&, const MibValue&) {
+        return MibValue::integer(std::int32_t(std::max<std::int64_t>(0, ruleEntries(current) - usedRuleEntries(current))));
+    });
     for (const RuleFamily& family : families()) {
         const MibStore* constStore = &store;
         rules.addConsistencyCheck(family.maskEntry, [constStore, entry = family.maskEntry](
@@ -137,16 +203,8 @@ void AccessProfileRules::install(MibStore& store)
         // A mask that goes takes its rules along.
         rules.addRowFollower(family.maskEntry, [family](MibStore& changed, const OidVector& mask,
                                                         DeviceRules::RowEvent event) {
-            const MibTable* ruleTable = changed.table(family.ruleEntry);
-            if (event != DeviceRules::RowEvent::Destroyed || !ruleTable || mask.size() != 1)
-                return;
-            for (const OidVector& rule : changed.rowInstances(*ruleTable)) {
-                if (rule.empty() || rule[0] != mask[0])
-                    continue;
-                eraseRow(changed, *ruleTable, rule);
-                if (family.counted)
-                    removeCounter(changed, rule);
-            }
+            if (event == DeviceRules::RowEvent::Destroyed)
+                removeRulesOf(changed, family, mask);
         });
         if (family.counted)
             rules.addRowFollower(family.ruleEntry,
@@ -157,6 +215,23 @@ void AccessProfileRules::install(MibStore& store)
                                          removeCounter(changed, rule);
                                  });
     }
+}
+
+void AccessProfileRules::fillMasks(MibStore& store, std::size_t count)
+{
+    const RuleFamily& ip = families()[1];
+    MibTable* rules = store.table(ip.ruleEntry);
+    MibTable* masks = store.table(ip.maskEntry);
+    if (!rules || !masks || !masks->rowStatusColumn())
+        return;
+    for (const OidVector& mask : store.rowInstances(*masks))
+        if (!mask.empty() && mask[0] > count) {
+            removeRulesOf(store, ip, mask);
+            eraseRow(store, *masks, mask);
+        }
+    for (std::uint32_t profile = 1; profile <= count; ++profile)
+        if (!store.rowExists(*masks, {profile}))
+            putActiveRow(store, *masks, {profile});
 }
 
 void AccessProfileRules::fillRules(MibStore& store, std::size_t count)
@@ -171,21 +246,12 @@ void AccessProfileRules::fillRules(MibStore& store, std::size_t count)
         removeCounter(store, rule);
     }
     const auto perProfile = std::size_t(std::max<std::int64_t>(1, rulesPerProfile(store)));
-    const auto putRow = [&store](MibTable& table, const OidVector& instance) {
-        for (const auto& [column, spec] : table.declaredColumns()) {
-            const OidVector oid = table.cellOid(column, instance);
-            if (table.rowStatusColumn() == column)
-                store.put(oid, MibObject{MibValue::integer(Active), MibAccess::ReadCreate, spec.constraint, {}});
-            else if (spec.defaultValue)
-                store.put(oid, MibObject{*spec.defaultValue, spec.access, spec.constraint, {}});
-        }
-    };
     for (std::size_t made = 0; made < count; ++made) {
         const auto profile = std::uint32_t(made / perProfile + 1);
         const auto access = std::uint32_t(made % perProfile + 1);
         if (!store.rowExists(*masks, {profile}))
-            putRow(*masks, {profile});
-        putRow(*rules, {profile, access});
+            putActiveRow(store, *masks, {profile});
+        putActiveRow(store, *rules, {profile, access});
         addCounter(store, {profile, access});
     }
 }

@@ -216,6 +216,15 @@ bool SimOptions::parse(const std::vector<std::string>& arguments, std::string* e
                 return false;
             }
             aclRules = rules;
+        } else if (name == "--acl-masks") {
+            if (!value(text))
+                return false;
+            std::size_t masks = 0;
+            if (!parseNumber(text, masks) || masks > MaxAclMasks) {
+                *error = "--acl-masks takes a number from 0 to " + std::to_string(MaxAclMasks);
+                return false;
+            }
+            aclMasks = masks;
         } else if (name == "--igmp-groups") {
             if (!value(text))
                 return false;
@@ -337,6 +346,9 @@ Device:
   --acl-rules N             exactly N IP rules in the ACL, 0 to 65536, with
                             the IP masks they need (profiles filled in turn
                             to the profile's acl-rules-per-profile limit)
+  --acl-masks N             exactly N IP masks in the ACL (profile IDs 1 to N),
+                            0 to 512, every one active with its defaults; made
+                            before --acl-rules adds the masks its rules need
   --igmp-groups N           learned groups in the IGMP snooping group table
                             instead of the usual few, 0 to 16777215
   --check                   load the profile, report what it holds and exit

@@ -40,6 +40,10 @@ public:
     // IP rules of the ACL (with their masks) made at start; none: the
     // table as the profile and the filler leave it.
     std::optional<std::size_t> aclRules;
+    // IP masks of the ACL made at start (profile IDs 1 to N); none: as the
+    // profile and the filler leave them.
+    static constexpr std::size_t MaxAclMasks = 512;
+    std::optional<std::size_t> aclMasks;
     std::optional<std::size_t> igmpGroups; // --igmp-groups; none: the usual few
     int delayMs = 0;
     double dropRate = 0.0;

@@ -140,6 +140,8 @@ int main(int argc, char** argv)
         SwitchRules::install(store);
         if (options.lldpRemotes >= 0)
             LldpRules::learnRemoteSystems(store, options.lldpRemotes);
+        if (options.aclMasks)
+            AccessProfileRules::fillMasks(store, *options.aclMasks);
         if (options.aclRules)
             AccessProfileRules::fillRules(store, *options.aclRules);
         if (options.igmpGroups)

@@ -1,6 +1,7 @@
 #include "windows/AccessProfileRuleForm.h"
 
 #include "generator/WindowBindings.h"
+#include "mgmtlib/NmEditConstraint.h"
 #include "mgmtlib/NmHexText.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPVarList.h"
@@ -286,7 +287,22 @@ bool AccessProfileRuleForm::Validate()
         if (empty)
             return Refuse(Control(column), m_spec.someFieldEmpty);
     }
-    return CheckFields();
+    return CheckFields() && FormatsAccept();
+}
+
+bool AccessProfileRuleForm::FormatsAccept()
+{
+    // A click on a command need not leave the edit first, so the check its
+    // format makes on leaving (a number past its range, a text past its
+    // length) is made here again for every edit that is to be sent.
+    for (const Field& field : m_spec.fields) {
+        QLineEdit* edit = EditOf(field.column);
+        if (!edit || !edit->isEnabled() || (field.box && !Ticked(field.column)))
+            continue;
+        if (const auto refusal = m_table->Constraints->Refusal(edit))
+            return refusal->isEmpty() ? false : Refuse(edit, *refusal);
+    }
+    return true;
 }
 
 bool AccessProfileRuleForm::KeysListed() const

@@ -151,6 +151,8 @@ private:
     void Reload();
     void ApplyPriorityRule();
     bool Validate();
+    // The edits to be sent pass the checks of their formats.
+    bool FormatsAccept();
     bool KeysListed() const;
     void ChooseColumns(NmVarFlagGuard& flags);
     bool Write(bool destroy);

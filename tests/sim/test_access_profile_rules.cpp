@@ -1,8 +1,9 @@
 // Access profiles as the simulated switch keeps them, seen through
 // Net-SNMP's snmpset, snmpget and snmpwalk: rules need their mask and room
 // in their profile, masks are never changed in place and take their rules
-// along when they go, the ACL counters follow the rules, and the DHCP offer
-// permits are indexed by server address and client MAC.
+// along when they go, the ACL counters and the totals of used and unused
+// rule entries follow the rules, and the DHCP offer permits are indexed by
+// server address and client MAC.
 #include "SimToolCalls.h"
 
 #include <QFile>
@@ -19,6 +20,14 @@ const QString CpuEthernetMask = QStringLiteral("1.3.6.1.4.1.32473.12.9.4.1.1");
 const QString CpuEthernetRule = QStringLiteral("1.3.6.1.4.1.32473.12.9.5.1.1");
 const QString Counter = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.8.1");
 const QString Permit = QStringLiteral("1.3.6.1.4.1.32473.12.37.1.1.1");
+const QString EthernetMask = QStringLiteral("1.3.6.1.4.1.32473.12.9.2.1.1");
+const QString EthernetRule = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.1.1");
+const QString UsedEntries = QStringLiteral("1.3.6.1.4.1.32473.12.9.1.2.0");
+const QString UnusedEntries = QStringLiteral("1.3.6.1.4.1.32473.12.9.1.3.0");
+constexpr int EthernetMaskStatus = 8;
+constexpr int EthernetRuleStatus = 15;
+constexpr int CpuEthernetMaskStatus = 8;
+constexpr int CpuEthernetRuleStatus = 9;
 constexpr int IpMaskStatus = 19;
 constexpr int IpRuleStatus = 22;
 
@@ -28,6 +37,18 @@ protected:
     {
         sim = std::make_unique<VrxSimFixture>(arguments);
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
+    }
+    // The default profile with one more line (a later limit line wins).
+    void startWithProfileLine(const QByteArray& line)
+    {
+        QFile source(VrxSimFixture::defaultProfile());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString path = folder.filePath("changed.profile");
+        QFile changed(path);
+        ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+        changed.write(source.readAll() + "\n" + line + "\n");
+        changed.close();
+        start({"--profile", path});
     }
     ToolResult set(const QStringList& bindings)
     {
@@ -101,14 +122,7 @@ TEST_F(AccessProfileSim, AMaskIsNeverChangedInPlace)
 TEST_F(AccessProfileSim, AProfileHoldsAsManyRulesAsTheProfileFileAllows)
 {
     // The default profile with a capacity of two rules a profile.
-    QFile source(VrxSimFixture::defaultProfile());
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QString path = folder.filePath("small.profile");
-    QFile small(path);
-    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
-    small.write(source.readAll() + "\nlimit acl-rules-per-profile 2\n");
-    small.close();
-    start({"--profile", path});
+    startWithProfileLine("limit acl-rules-per-profile 2");
 
     ASSERT_EQ(createIpMask(300).code, 0);
     EXPECT_EQ(createIpRule(300, 1).code, 0);
@@ -148,6 +162,81 @@ TEST_F(AccessProfileSim, AclRulesOptionFillsTheIpRuleTable)
     EXPECT_TRUE(get(cell(IpRule, IpRuleStatus, "3.89")).contains("No Such Instance"));
     EXPECT_EQ(get(cell(IpMask, IpMaskStatus, "3")), "1");
     EXPECT_EQ(get(cell(Counter, 3, "2.256")), "1");
+}
+
+TEST_F(AccessProfileSim, UsedAndUnusedRuleEntriesFollowTheAclRules)
+{
+    startWithProfileLine("limit acl-rule-entries 1000");
+    const int used = get(UsedEntries).toInt();
+    EXPECT_EQ(used, walk(IpRule + "." + QString::number(IpRuleStatus)).size() +
+                        walk(EthernetRule + "." + QString::number(EthernetRuleStatus)).size() +
+                        walk(QStringLiteral("1.3.6.1.4.1.32473.12.9.3.4.1.11")).size() +
+                        walk(QStringLiteral("1.3.6.1.4.1.32473.12.9.3.10.1.1.21")).size());
+    EXPECT_EQ(get(UnusedEntries).toInt(), 1000 - used);
+
+    // IP and Ethernet rules take entries; a CPU interface rule does not.
+    ASSERT_EQ(createIpMask(300).code, 0);
+    ASSERT_EQ(createIpRule(300, 1).code, 0);
+    ASSERT_EQ(createIpRule(300, 2).code, 0);
+    ASSERT_EQ(set({cell(EthernetMask, EthernetMaskStatus, "300"), "i", "4"}).code, 0);
+    ASSERT_EQ(set({cell(EthernetRule, EthernetRuleStatus, "300.1"), "i", "4"}).code, 0);
+    if (get(cell(CpuEthernetMask, CpuEthernetMaskStatus, "3")).contains("No Such"))
+        ASSERT_EQ(set({cell(CpuEthernetMask, CpuEthernetMaskStatus, "3"), "i", "4"}).code, 0);
+    if (get(cell(CpuEthernetRule, CpuEthernetRuleStatus, "3.5")).contains("No Such"))
+        ASSERT_EQ(set({cell(CpuEthernetRule, CpuEthernetRuleStatus, "3.5"), "i", "4"}).code, 0);
+    EXPECT_EQ(get(UsedEntries).toInt(), used + 3);
+    EXPECT_EQ(get(UnusedEntries).toInt(), 1000 - used - 3);
+
+    // A rule destroyed, and a mask destroyed with its rule, give theirs back.
+    ASSERT_EQ(set({cell(IpRule, IpRuleStatus, "300.2"), "i", "6"}).code, 0);
+    ASSERT_EQ(set({cell(EthernetMask, EthernetMaskStatus, "300"), "i", "6"}).code, 0);
+    EXPECT_EQ(get(UsedEntries).toInt(), used + 1);
+    EXPECT_EQ(get(UnusedEntries).toInt(), 1000 - used - 1);
+}
+
+TEST_F(AccessProfileSim, ARuleBeyondTheAclRuleEntriesIsRefused)
+{
+    start();
+    const int used = get(UsedEntries).toInt();
+    sim.reset();
+    // Room for two rules more.
+    startWithProfileLine("limit acl-rule-entries " + QByteArray::number(used + 2));
+    ASSERT_EQ(createIpMask(300).code, 0);
+    EXPECT_EQ(createIpRule(300, 1).code, 0);
+    EXPECT_EQ(createIpRule(300, 2).code, 0);
+    EXPECT_EQ(get(UnusedEntries), "0");
+    const ToolResult past = createIpRule(300, 3);
+    EXPECT_TRUE(past.all().contains("resourceUnavailable")) << past.all().toStdString();
+    EXPECT_EQ(get(UsedEntries).toInt(), used + 2);
+    // A rule destroyed frees its entry again.
+    ASSERT_EQ(set({cell(IpRule, IpRuleStatus, "300.1"), "i", "6"}).code, 0);
+    EXPECT_EQ(createIpRule(300, 3).code, 0);
+}
+
+TEST_F(AccessProfileSim, AclMasksOptionLeavesExactlyTheIpMasksAsked)
+{
+    start({"--acl-masks", "512"});
+    EXPECT_EQ(walk(IpMask + "." + QString::number(IpMaskStatus)).size(), 512u);
+    EXPECT_EQ(get(cell(IpMask, IpMaskStatus, "512")), "1");
+    // New rules find their mask.
+    EXPECT_EQ(createIpRule(512, 1).code, 0);
+    sim.reset();
+
+    // No masks: the IP rules under them and their counters are gone too.
+    start({"--acl-masks", "0"});
+    EXPECT_TRUE(walk(IpMask + "." + QString::number(IpMaskStatus)).empty());
+    EXPECT_TRUE(walk(IpRule + "." + QString::number(IpRuleStatus)).empty());
+    sim.reset();
+
+    // Masks first, then the rules add the masks they need.
+    start({"--acl-masks", "2", "--acl-rules", "600"});
+    EXPECT_EQ(walk(IpMask + "." + QString::number(IpMaskStatus)).size(), 3u);
+    EXPECT_EQ(walk(IpRule + "." + QString::number(IpRuleStatus)).size(), 600u);
+    sim.reset();
+
+    VrxSimFixture tooMany({"--acl-masks", "513"});
+    EXPECT_FALSE(tooMany.start(10000));
+    EXPECT_TRUE(tooMany.output().contains("--acl-masks takes a number from 0 to 512")) << tooMany.output().toStdString();
 }
 
 TEST_F(AccessProfileSim, DhcpOfferPermitsAreIndexedByServerAndClient)

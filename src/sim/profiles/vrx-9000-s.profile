@@ -402,8 +402,10 @@ column 1.3.6.1.4.1.32473.12.16.1.2.1.1 integer rw -1 range=-1..7
 # ---------------------------------------------------------------- access profiles
 # Masks (one per profile ID) and the rules under them; CPU interface
 # filtering has profiles 1-3 with access IDs 1-5. Rules need their mask;
-# a mask cannot be changed, only destroyed (its rules go with it).
+# a mask cannot be changed, only destroyed (its rules go with it). The
+# four ACL rule tables share the ACL's rule entries.
 limit acl-rules-per-profile 256
+limit acl-rule-entries 1536
 table 1.3.6.1.4.1.32473.12.9.2.1.1 int:1..512 rowstatus=8                 # Ethernet masks
 table 1.3.6.1.4.1.32473.12.9.2.2.1 int:1..512 rowstatus=19                # IP masks
 table 1.3.6.1.4.1.32473.12.9.2.4.1 int:1..512 rowstatus=7                 # IPv6 masks
