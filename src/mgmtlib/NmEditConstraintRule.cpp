@@ -291,7 +291,7 @@ std::optional<NmEditConstraintRule::Failure> NmEditConstraintRule::check(const Q
                 if (text.size() != Length)
                     return failure(hex ? 7 : 5);
             } else if (text.size() > Length) {
-                return failure(hex ? 6 : 4);
+                return failure(hex ? 6 : TooLongTextEntry);
             }
         }
         return std::nullopt;

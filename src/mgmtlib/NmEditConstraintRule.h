@@ -64,6 +64,8 @@ public:
     static constexpr int OutOfRangeEntry = 8;
     // The common catalogue's entry for an empty text where one is needed.
     static constexpr int EmptyValueEntry = 3;
+    // The common catalogue's entry for a text longer than its maximum length.
+    static constexpr int TooLongTextEntry = 4;
 
     struct Failure {
         int entry;       // common catalogue entry; the error number is -entry

@@ -1,6 +1,7 @@
 #include "panel/FormInputChecks.h"
 
 #include "mgmtlib/NmEditConstraintRule.h"
+#include "mgmtlib/NmValueCodec.h"
 #include "platform/GuiDialogs.h"
 
 #include <QCheckBox>
@@ -68,14 +69,20 @@ bool FormInputChecks::RequireFormat(QLineEdit* edit, const QString& format)
     if (!edit)
         return true;
     const NmEditConstraintRule rule = NmEditConstraintRule::parse(format);
-    const QString text = edit->text().trimmed();
     std::optional<NmEditConstraintRule::Failure> failure;
     if (rule.Conversion == 'i' || rule.Conversion == 'u') {
+        const QString text = edit->text().trimmed();
         bool number = false;
         text.toLongLong(&number);
         failure = number ? rule.check(text) : std::optional(rule.failure(NmEditConstraintRule::OutOfRangeEntry));
-    } else if (!text.isEmpty()) {
+    } else if (const QString text = edit->text(); !text.isEmpty()) {
         failure = rule.check(text);
+        // The device counts a text's length in the octets it is sent as,
+        // so a name of 32 accented letters is too long for 32 octets.
+        if (!failure && rule.Conversion == 's' && rule.AddressClass == NmEditConstraintRule::NoAddress
+            && rule.Length > 0 && !rule.hasFlag(NmEditConstraintRule::ExactLength)
+            && NmValueCodec::displayOctets(text).size() > rule.Length)
+            failure = rule.failure(NmEditConstraintRule::TooLongTextEntry);
     }
     if (!failure)
         return true;

@@ -30,6 +30,9 @@ public:
     static constexpr char InputValidPort[] = "You should input valid port.";
     static constexpr char ValidIpv6Address[] = "Please input a valid IPv6 address";
 
+    // The edit format of a VLAN ID a window sends: a number from 1 to 4094.
+    static constexpr char VlanIdFormat[] = "%i{n1x4094}";
+
     // The message a window with this wording shows for the fault (empty for
     // no fault).
     static QString DottedQuadMessage(NmAddressCheck::DottedQuadFault fault, IpWording wording);
@@ -45,9 +48,10 @@ public:
     // The same, asked only while the check box is checked.
     static bool RequireText(const QCheckBox* check, QWidget* control, const QString& message);
     // The edit's text must pass the edit constraint's check of the format
-    // ("%i{n1x8192l4}": a whole number within its range), with the
-    // constraint's own message; an empty text or one that is no number of
-    // a numeric conversion fails as out of range.
+    // ("%i{n1x8192l4}": a whole number within its range; "%s{l32}": at
+    // most 32 octets as sent), with the constraint's own message; an empty
+    // text or one that is no number of a numeric conversion fails as out
+    // of range.
     static bool RequireFormat(QLineEdit* edit, const QString& format);
 
     // What the user typed or chose: an edit's text, a combo box's current

@@ -4,16 +4,6 @@
 // list covers the model's 18 ports only (three octets on the device).
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QStatusBar;
-class QTreeWidget;
-class TPortUitForm;
-
 class TARPSpoofingPreventMgmtForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -36,10 +26,7 @@ public:
     QPushButton* btnGet = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnDelete = nullptr;
-    QPushButton* btnClose = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
     // The ports of the managed model: the only bits the grid binds.
     static int ModelPorts();
 
@@ -55,6 +42,4 @@ private:
     void FormCreate();
     void ListView1Click();
     void ClearDetail();
-
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

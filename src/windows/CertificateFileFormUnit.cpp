@@ -68,19 +68,19 @@ TCertificateFileForm::~TCertificateFileForm() = default;
 void TCertificateFileForm::FormCreate()
 {
     try {
-        m_binding = CreateBinding(DataAccessProtectionForms::certificateFile, 0, 0);
-        m_binding->Asynchronous = false;
-        m_binding->BindEdit(IpAddress, QStringLiteral("%s{l16}"), ED_IPAddress);
-        m_binding->BindEdit(FilePath, QStringLiteral("%s{l64}"), ED_FilePath);
-        m_binding->BindEdit(KeyFilePath, QStringLiteral("%s{l64}"), ED_KeyFilePath);
-        m_binding->BindDropDownList(FileControl, Combox_FileControl);
-        m_binding->BindEdit(ShowStatus, QStringLiteral("%s"), ED_Status);
+        m_table = CreateBinding(DataAccessProtectionForms::certificateFile, 0, 0);
+        m_table->Asynchronous = false;
+        m_table->BindEdit(IpAddress, QStringLiteral("%s{l16}"), ED_IPAddress);
+        m_table->BindEdit(FilePath, QStringLiteral("%s{l64}"), ED_FilePath);
+        m_table->BindEdit(KeyFilePath, QStringLiteral("%s{l64}"), ED_KeyFilePath);
+        m_table->BindDropDownList(FileControl, Combox_FileControl);
+        m_table->BindEdit(ShowStatus, QStringLiteral("%s"), ED_Status);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
         return;
     }
-    StartRead(*m_binding);
+    StartRead(*m_table);
 }
 
 void TCertificateFileForm::SetChecks(bool checked)
@@ -91,15 +91,15 @@ void TCertificateFileForm::SetChecks(bool checked)
 
 void TCertificateFileForm::Button_RefreshClick()
 {
-    if (!m_binding || m_binding->Busy)
+    if (!m_table || m_table->Busy)
         return;
-    StartRead(*m_binding);
+    StartRead(*m_table);
     SetChecks(false);
 }
 
 void TCertificateFileForm::Button_SetCheckedClick()
 {
-    if (!m_binding || m_binding->Busy)
+    if (!m_table || m_table->Busy)
         return;
     if (CheckBox_IPAddress->isChecked()
         && !FormInputChecks::RequireDottedQuad(ED_IPAddress, FormInputChecks::IpWording::LowerIp))
@@ -117,10 +117,10 @@ void TCertificateFileForm::Button_SetCheckedClick()
         return;
     // After a file action the show status changes: read it again. A
     // refused write keeps its error on the status line instead.
-    RunWrites(*m_binding, [this, &left](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this, &left](NmVarFlagGuard& flags) {
         for (const int column : left)
             flags.exclude({column});
-        return m_binding->Set(true, true);
+        return m_table->Set(true, true);
     });
     SetChecks(false);
 }

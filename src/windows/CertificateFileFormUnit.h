@@ -5,12 +5,7 @@
 // so the show status tells what the device now holds.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
 
 class TCertificateFileForm : public TableEditorForm {
     Q_OBJECT
@@ -35,9 +30,6 @@ public:
     QPushButton* Button_CheckAll = nullptr;
     QPushButton* Button_ClearAll = nullptr;
     QPushButton* Button_Close = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-
-    NmSNMPRequest2Edits* Binding() const { return m_binding; }
 
     void Button_RefreshClick();
     void Button_SetCheckedClick();
@@ -48,6 +40,4 @@ public:
 private:
     void FormCreate();
     void SetChecks(bool checked);
-
-    NmSNMPRequest2Edits* m_binding = nullptr;
 };

@@ -5,14 +5,6 @@
 // device to remove the guest VLAN.
 #include "windows/NamedMemberForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class TPortUitForm;
-
 class TGuestVlanForm : public NamedMemberForm {
     Q_OBJECT
 public:
@@ -31,7 +23,6 @@ public:
     QPushButton* SetBtn = nullptr;
     QPushButton* DelBtn = nullptr;
     QPushButton* BT_Close = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
     void BT_GetClick();
     void SetBtnClick();

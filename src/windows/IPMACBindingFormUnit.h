@@ -5,16 +5,6 @@
 // anything is sent.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QStatusBar;
-class QTreeWidget;
-class TPortUitForm;
-
 class TIPMACBindingForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -39,10 +29,7 @@ public:
     QPushButton* btnEdit = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnDelete = nullptr;
-    QPushButton* btnClose = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void btnGetClick();
     void btnEditClick();
@@ -62,6 +49,4 @@ private:
     // One write of the row; on success the table is read again, on
     // failure the detail area is cleared and the error stays shown.
     void WriteRow(int status, bool withAclAndMode);
-
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

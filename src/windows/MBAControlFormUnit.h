@@ -6,14 +6,6 @@
 // cannot be changed while the device holds another one; it is deleted first.
 #include "windows/NamedMemberForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class TPortUitForm;
-
 class TMBAControlForm : public NamedMemberForm {
     Q_OBJECT
 public:
@@ -41,7 +33,6 @@ public:
     QPushButton* SetBtn = nullptr;
     QPushButton* DelBtn = nullptr;
     QPushButton* BT_Close = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
     void BT_GetClick();
     void SetBtnClick();

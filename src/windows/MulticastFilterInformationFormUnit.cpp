@@ -57,7 +57,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget* owner)
 
     CreateBindings([this] {
         m_table = CreateBinding(DataTableEditorForms::dot1qStaticMulticastTable, 3, 3, LV_dot1qStaticMulticastEntry);
-        m_table->BindEdit(VlanIndex, QStringLiteral("%i{n1x4094}"), ED_MulticastVID);
+        m_table->BindEdit(VlanIndex, QLatin1String(FormInputChecks::VlanIdFormat), ED_MulticastVID);
         m_table->BindEdit(Address, QStringLiteral("%h"), ED_MACAddress);
         m_table->BindEdit(ReceivePort, QStringLiteral("%i"), ReceiveEdit);
         EgressGrid->BindUnitBits(*m_table, EgressPorts);

@@ -5,6 +5,7 @@
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
+#include "panel/FormInputChecks.h"
 #include "panel/PortUnitFormUnit.h"
 #include "panel/ScreenGrowth.h"
 #include "platform/GuiDialogs.h"
@@ -62,7 +63,7 @@ void NlbFdbForm::FormCreate()
     CreateBindings([this] {
         m_table = CreateBinding(m_descriptors, 3, m_withVlan ? 2 : 1, LV_NlbFdbEntry);
         if (m_withVlan)
-            m_table->BindEdit(0, QStringLiteral("%i{n1x4094}"), ED_MulticastVID);
+            m_table->BindEdit(0, QLatin1String(FormInputChecks::VlanIdFormat), ED_MulticastVID);
         m_table->BindEdit(Column(MacColumn), QStringLiteral("%h"), ED_MACAddress);
         EgressGrid->BindUnitBits(*m_table, Column(EgressColumn));
         m_table->BindDropDownList(Column(RowStatusColumn), UStatus);

@@ -4,11 +4,6 @@
 // host they log in from.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
 class TSSHUserCtrlEdit;
 
 class TSSHUserCtrlList : public TableEditorForm {
@@ -24,11 +19,8 @@ public:
     QLabel* StaticText = nullptr; // the row count, beside "Sample"
     QPushButton* btnRefresh = nullptr;
     QPushButton* btnEdit = nullptr;
-    QPushButton* btnClose = nullptr;
     QStatusBar* statBar = nullptr;
     TSSHUserCtrlEdit* EditDialog = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void btnRefreshClick();
     void btnEditClick();
@@ -42,6 +34,4 @@ protected:
 private:
     void FormCreate();
     void lvDataClick();
-
-    NmSNMPRequest2Edits* m_table = nullptr;
 };

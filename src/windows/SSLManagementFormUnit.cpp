@@ -77,11 +77,11 @@ std::array<QComboBox*, 4> TSSLManagementForm::SuiteBoxes() const
 void TSSLManagementForm::FormCreate()
 {
     try {
-        m_binding = CreateBinding(DataAccessProtectionForms::sslManagement, 0, 0);
-        m_binding->BindDropDownList(StatusAdmin, cbxSSLVersion);
-        m_binding->BindEdit(CipherSuites, QStringLiteral("%s{l2}"), edtciphersuites);
-        m_binding->BindEdit(CacheTimeout, QStringLiteral("%i{n60x86400l5}"), edtCacheTimeOut);
-        m_binding->OnGetResult = Bindings()->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError& record) {
+        m_table = CreateBinding(DataAccessProtectionForms::sslManagement, 0, 0);
+        m_table->BindDropDownList(StatusAdmin, cbxSSLVersion);
+        m_table->BindEdit(CipherSuites, QStringLiteral("%s{l2}"), edtciphersuites);
+        m_table->BindEdit(CacheTimeout, QStringLiteral("%i{n60x86400l5}"), edtCacheTimeOut);
+        m_table->OnGetResult = Bindings()->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError& record) {
             if (record.code == 0)
                 ShowCiphers();
         });
@@ -90,7 +90,7 @@ void TSSLManagementForm::FormCreate()
         StatusPanel()->setText(error.message());
         return;
     }
-    StartRead(*m_binding);
+    StartRead(*m_table);
 }
 
 bool TSSLManagementForm::DecodeCiphers(const QString& octetText, std::array<bool, 4>& enabled)
@@ -127,14 +127,14 @@ void TSSLManagementForm::ShowCiphers()
 
 void TSSLManagementForm::btnGetClick()
 {
-    if (!m_binding || m_binding->Busy || !Ready())
+    if (!m_table || m_table->Busy || !Ready())
         return;
-    StartRead(*m_binding);
+    StartRead(*m_table);
 }
 
 void TSSLManagementForm::btnSetClick()
 {
-    if (!m_binding)
+    if (!m_table)
         return;
     bool anyEmpty = cbxSSLVersion->currentText().isEmpty() || edtCacheTimeOut->text().isEmpty();
     for (QComboBox* box : SuiteBoxes())
@@ -144,7 +144,7 @@ void TSSLManagementForm::btnSetClick()
         btnSet->setFocus();
         return;
     }
-    if (RefuseWhileBusy(*m_binding))
+    if (RefuseWhileBusy(*m_table))
         return;
     std::array<bool, 4> enabled{};
     const auto boxes = SuiteBoxes();
@@ -152,6 +152,6 @@ void TSSLManagementForm::btnSetClick()
         enabled[i] = boxes[i]->currentIndex() == Enabled;
     edtciphersuites->setText(EncodeCiphers(enabled));
     // The write's answer carries the values the device took: show them.
-    if (RunWrites(*m_binding, [this](NmVarFlagGuard&) { return m_binding->Set(true, true); }, false))
+    if (RunWrites(*m_table, [this](NmVarFlagGuard&) { return m_table->Set(true, true); }, false))
         ShowCiphers();
 }

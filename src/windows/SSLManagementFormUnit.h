@@ -7,11 +7,6 @@
 
 #include <array>
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
 
 class TSSLManagementForm : public TableEditorForm {
     Q_OBJECT
@@ -36,10 +31,6 @@ public:
     QComboBox* cbxciphersuites4 = nullptr;
     QPushButton* btnGet = nullptr;
     QPushButton* btnSet = nullptr;
-    QPushButton* btnClose = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-
-    NmSNMPRequest2Edits* Binding() const { return m_binding; }
 
     void btnGetClick();
     void btnSetClick();
@@ -54,6 +45,4 @@ private:
     void FormCreate();
     void ShowCiphers();
     std::array<QComboBox*, 4> SuiteBoxes() const;
-
-    NmSNMPRequest2Edits* m_binding = nullptr;
 };

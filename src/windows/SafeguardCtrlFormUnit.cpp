@@ -74,13 +74,13 @@ void TSafeguardCtrlForm::FormCreate()
 {
     btnSet->setEnabled(false);
     try {
-        m_binding = CreateBinding(DataAccessProtectionForms::safeguardControl, 0, 0);
-        m_binding->Asynchronous = false;
-        m_binding->BindEdit(Rising, QStringLiteral("%i{n20x100l3}"), edtRising);
-        m_binding->BindEdit(Falling, QStringLiteral("%i{n20x100l3}"), edtFalling);
-        m_binding->BindDropDownList(Mode, cbxMode);
-        m_binding->BindDropDownList(AlarmState, cbxAlarm);
-        m_binding->BindDropDownList(CurrentState, cbxCurrentState);
+        m_table = CreateBinding(DataAccessProtectionForms::safeguardControl, 0, 0);
+        m_table->Asynchronous = false;
+        m_table->BindEdit(Rising, QStringLiteral("%i{n20x100l3}"), edtRising);
+        m_table->BindEdit(Falling, QStringLiteral("%i{n20x100l3}"), edtFalling);
+        m_table->BindDropDownList(Mode, cbxMode);
+        m_table->BindDropDownList(AlarmState, cbxAlarm);
+        m_table->BindDropDownList(CurrentState, cbxCurrentState);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
@@ -91,9 +91,9 @@ void TSafeguardCtrlForm::FormCreate()
 
 void TSafeguardCtrlForm::btnGetClick()
 {
-    if (!m_binding || m_binding->Busy)
+    if (!m_table || m_table->Busy)
         return;
-    if (StartRead(*m_binding)) {
+    if (StartRead(*m_table)) {
         // What the device holds now decides the order of the next writes.
         lblCurrentFalling->setText(edtFalling->text());
         lblCurrentRising->setText(edtRising->text());
@@ -153,9 +153,9 @@ bool TSafeguardCtrlForm::ThresholdsAcceptable()
 
 void TSafeguardCtrlForm::btnSetClick()
 {
-    if (!m_binding || !ThresholdsAcceptable())
+    if (!m_table || !ThresholdsAcceptable())
         return;
-    if (m_binding->Busy)
+    if (m_table->Busy)
         return;
     // Lowering the falling threshold goes first, so that the pair agrees
     // after each write; otherwise the rising one goes first.
@@ -171,11 +171,11 @@ void TSafeguardCtrlForm::btnSetClick()
         order.push_back(AlarmState);
 
     const bool written = RunWrites(
-        *m_binding,
+        *m_table,
         [this, &order](NmVarFlagGuard& flags) {
             for (const int column : order) {
                 flags.sendOnly({column});
-                if (!m_binding->Set(false, true))
+                if (!m_table->Set(false, true))
                     return false;
             }
             return true;

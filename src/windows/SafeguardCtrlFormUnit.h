@@ -5,13 +5,7 @@
 // that the device never holds a falling threshold above the rising one.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
 
 class TSafeguardCtrlForm : public TableEditorForm {
     Q_OBJECT
@@ -42,10 +36,7 @@ public:
     QPushButton* btnSet = nullptr;
     QPushButton* btnCheckAll = nullptr;
     QPushButton* btnClearCheck = nullptr;
-    QPushButton* btnClose = nullptr;
     QStatusBar* stbStatus = nullptr;
-
-    NmSNMPRequest2Edits* Binding() const { return m_binding; }
 
     void btnGetClick();
     void btnSetClick();
@@ -60,6 +51,4 @@ public:
 private:
     void FormCreate();
     bool ThresholdsAcceptable();
-
-    NmSNMPRequest2Edits* m_binding = nullptr;
 };

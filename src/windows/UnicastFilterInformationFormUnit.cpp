@@ -6,6 +6,7 @@
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmSNMPVarList.h"
 #include "mgmtlib/NmVarFlagGuard.h"
+#include "panel/FormInputChecks.h"
 #include "panel/PortUnitFormUnit.h"
 #include "platform/GuiDialogs.h"
 #include "windows/FormRegistry.h"
@@ -61,7 +62,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner) : T
         m_table = CreateBinding(DataTableEditorForms::dot1qStaticUnicastTable, 3, 3, LV_dot1qStaticUnicastEntry);
         m_table->OnGetResult = Bindings()->readyWhenFinished(
             [this](NmSNMPRequest2Controls*, const NmSNMPError&) { HideReceivePortColumn(); });
-        m_table->BindEdit(VlanId, QStringLiteral("%i{n1x4094}"), ED_UnicastVID);
+        m_table->BindEdit(VlanId, QLatin1String(FormInputChecks::VlanIdFormat), ED_UnicastVID);
         m_table->BindEdit(UnicastAddressColumn, QStringLiteral("%h"), UnicastAddress);
         AllowedGrid->BindUnitBits(*m_table, AllowedToGoTo);
         m_table->BindDropDownList(Status, UStatus);

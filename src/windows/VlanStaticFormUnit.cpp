@@ -6,6 +6,7 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
+#include "panel/FormInputChecks.h"
 #include "panel/PortUnitFormUnit.h"
 #include "windows/FormRegistry.h"
 #include "windows/PortGridPage.h"
@@ -139,6 +140,16 @@ void TVlanStaticForm::LV_dot1qVlanStaticEntrySelectItem()
     ShowRowButtons(selected);
 }
 
+bool TVlanStaticForm::RequireVlanId()
+{
+    return FormInputChecks::RequireFormat(ED_VLANID, QLatin1String(FormInputChecks::VlanIdFormat));
+}
+
+bool TVlanStaticForm::RequireName()
+{
+    return FormInputChecks::RequireFormat(ED_VLANName, QLatin1String(NameFormat));
+}
+
 void TVlanStaticForm::RefreshBtnClick()
 {
     if (!Ready())
@@ -155,7 +166,7 @@ void TVlanStaticForm::SetBtnClick()
 {
     if (LV_dot1qVlanStaticEntry->selectedItems().isEmpty())
         return;
-    if (RefuseWhileBusy(*m_table))
+    if (RefuseWhileBusy(*m_table) || !RequireVlanId() || !RequireName())
         return;
     // One column per request, in this order: a device that refuses one
     // keeps what was written before it.
@@ -174,11 +185,13 @@ void TVlanStaticForm::SetBtnClick()
 
 void TVlanStaticForm::AddBtnClick()
 {
-    if (RefuseWhileBusy(*m_table))
+    if (RefuseWhileBusy(*m_table) || !RequireVlanId())
         return;
     Status->setCurrentIndex(StatusCreateAndGo);
     if (ED_VLANName->text().isEmpty())
         ED_VLANName->setText(QStringLiteral("VLAN") + ED_VLANID->text());
+    if (!RequireName())
+        return;
     if (RunWrites(*m_table, [this](NmVarFlagGuard& flags) {
             flags.exclude({ForbiddenPorts});
             return m_table->Set(false, true);
@@ -188,7 +201,7 @@ void TVlanStaticForm::AddBtnClick()
 
 void TVlanStaticForm::DeleteBtnClick()
 {
-    if (RefuseWhileBusy(*m_table))
+    if (RefuseWhileBusy(*m_table) || !RequireVlanId())
         return;
     Status->setCurrentIndex(StatusDestroy);
     if (RunWrites(*m_table, [this](NmVarFlagGuard& flags) {

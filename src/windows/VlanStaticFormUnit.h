@@ -13,6 +13,8 @@ public:
     // Positions in the Status combo box (the row-status option list).
     static constexpr int StatusCreateAndGo = 3;
     static constexpr int StatusDestroy = 5;
+    // The name column holds at most 32 octets.
+    static constexpr char NameFormat[] = "%s{l32}";
 
     explicit TVlanStaticForm(QWidget* owner = nullptr);
     ~TVlanStaticForm() override;
@@ -49,6 +51,10 @@ private:
     void ShowRowButtons(bool rowSelected);
     void LV_dot1qVlanStaticEntrySelectItem();
     QWidget* BuildDetail();
+    // The VLAN ID, and the name when it is written, as the device takes
+    // them; a refused one shows the edit constraint's message.
+    bool RequireVlanId();
+    bool RequireName();
 
     NmSNMPRequest2Edits* m_nextFree = nullptr;
 };

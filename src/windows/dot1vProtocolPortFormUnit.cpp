@@ -4,6 +4,7 @@
 #include "generator/NamedControl.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
+#include "panel/FormInputChecks.h"
 #include "windows/FormRegistry.h"
 #include "windows/dot1vProtocolPortEditUnit.h"
 
@@ -34,7 +35,7 @@ Tdot1vProtocolPortForm::Tdot1vProtocolPortForm(QWidget* owner) : DialogTableForm
         m_table->SetConstraintOwner(dialog);
         m_table->BindEdit(BasePort, QStringLiteral("%i"), dialog->edt_baseport);
         m_table->BindEdit(GroupId, QStringLiteral("%i{n1x2147483647}"), dialog->edt_groupid);
-        m_table->BindEdit(GroupVid, QStringLiteral("%i{n1x4094}"), dialog->edt_groupvid);
+        m_table->BindEdit(GroupVid, QLatin1String(FormInputChecks::VlanIdFormat), dialog->edt_groupvid);
         m_table->BindDropDownList(GroupPriority, dialog->edt_grouppri);
         m_table->BindDropDownList(RowStatus, dialog->state);
         WatchList();

@@ -307,4 +307,86 @@ TEST_F(VlanStaticFormTest, ClearingTheDetailUnchecksEverySlotOfEveryGrid)
     EXPECT_TRUE(form->AddBtn->isEnabled());
 }
 
+// What the window says of a VLAN ID or a name the device would not take.
+const QString VlanIdRange = QStringLiteral(" Please enter a number between 1 and 4094!");
+const QString NameTooLong = QStringLiteral(" Please enter a string whose length is less than 32!");
+
+TEST_F(VlanStaticFormTest, RefusesABadVlanIdOrNameBeforeSendingAnything)
+{
+    enum Button { Add, Set, Delete };
+    struct Case {
+        const char* what;
+        Button button;
+        QString vlan;
+        QString name;
+        QString message;
+    };
+    const QString accented = QString(17, QChar(0xE9)); // 17 characters, 34 octets
+    const Case cases[] = {
+        {"zero", Add, "0", "", VlanIdRange},
+        {"past the last VLAN", Add, "4095", "", VlanIdRange},
+        {"negative", Add, "-5", "", VlanIdRange},
+        {"letters", Add, "abc", "", VlanIdRange},
+        {"trailing letter", Add, "12a", "", VlanIdRange},
+        {"empty", Add, "", "Lab", VlanIdRange},
+        {"33-letter name", Add, "12", QString(33, 'n'), NameTooLong},
+        {"name of 34 octets", Add, "12", accented, NameTooLong},
+        {"Set to an ID past the last", Set, "4095", "default", VlanIdRange},
+        {"Set with a long name", Set, "1", QString(33, 'n'), NameTooLong},
+        {"Delete of no number", Delete, "abc", "default", VlanIdRange},
+    };
+    startSim();
+    openSettled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        if (c.button == Add) {
+            form->LV_dot1qVlanStaticEntry->clearSelection();
+        } else {
+            select("1");
+        }
+        form->ED_VLANID->setText(c.vlan);
+        form->ED_VLANName->setText(c.name);
+        QPushButton* button = c.button == Add ? form->AddBtn : c.button == Set ? form->SetBtn : form->DeleteBtn;
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(boxes, QStringList{c.message});
+        EXPECT_TRUE(form->Bindings()->ready());
+        EXPECT_TRUE(sim->sets().isEmpty());
+    }
+    // The window is still usable: it refreshes and closes.
+    form->LV_dot1qVlanStaticEntry->clearSelection();
+    form->RefreshBtn->click();
+    ASSERT_TRUE(settle());
+    form->show();
+    form->btnClose->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(VlanStaticFormTest, TheLastVlanIdAndAFullNameReachTheDevice)
+{
+    struct Case {
+        const char* vlan;
+        QString name;
+    };
+    const Case cases[] = {
+        {"4094", QString(32, 'n')},
+        {"2", QString(16, QChar(0xE9))}, // 16 characters, 32 octets
+    };
+    startSim();
+    openSettled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vlan);
+        addVlan(c.vlan, c.name);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        const auto sets = sim->sets();
+        ASSERT_FALSE(sets.isEmpty());
+        const SetLog::Binding* name = sets.last().find(column(1, QString::fromLatin1(c.vlan).toInt()));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->octets(), c.name.toUtf8());
+        ASSERT_NE(row(c.vlan), nullptr);
+        EXPECT_EQ(row(c.vlan)->text(1), c.name);
+    }
+}
+
 } // namespace
