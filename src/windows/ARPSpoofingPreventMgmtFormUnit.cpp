@@ -10,55 +10,30 @@
 #include "panel/FormInputChecks.h"
 #include "panel/PortUnitFormUnit.h"
 #include "windows/FormRegistry.h"
-#include "windows/PortGridPage.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 namespace {
 const FormRegistrar<TARPSpoofingPreventMgmtForm> registered;
 }
 
-TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(QWidget* owner) : TableEditorForm(owner)
+TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(QWidget* owner) : AddressTableForm(owner)
 {
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("ARP Spoofing Prevent Managment Table"));
-    StatusBar1 = MakeStatusBar();
-    VRX_NAMED(ListView1, this);
-
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("IP Address"), VRX_NAMED(edtIpAddr, this));
-    fields->addRow(QStringLiteral("MAC Address"), VRX_NAMED(edtMacAddr, this));
-    VRX_NAMED(ComboStatus, this);
-    ComboStatus->hide();
-    VRX_NAMED(StackingPortPanel, this);
-    PortGrid = PortGridPage::Fill(StackingPortPanel);
+    QFormLayout* fields = MakeAddressFields();
 
     btnGet = MakeButton("btnGet", QStringLiteral("Refresh"), [this] { btnGetClick(); });
     btnAdd = MakeButton("btnAdd", QStringLiteral("Add"), [this] { btnAddClick(); });
     btnDelete = MakeButton("btnDelete", QStringLiteral("Delete"), [this] { btnDeleteClick(); });
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { btnCloseClick(); });
     VRX_NAMED(StaticText1, QStringLiteral("0"), this);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {btnGet, btnAdd, btnDelete, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this));
-    buttons->addWidget(StaticText1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(ListView1, 1);
-    left->addLayout(fields);
-    left->addWidget(StackingPortPanel, 1);
-    LayOutColumns(left, buttons, StatusBar1);
-    resize(640, 600);
+    LayOutAddressTable(fields, ButtonColumn({btnGet, btnAdd, btnDelete, btnClose}, StaticText1), {btnDelete});
 
     FormCreate();
 }
@@ -82,43 +57,13 @@ void TARPSpoofingPreventMgmtForm::FormCreate()
         m_table->BindBits(Ports, TPortUitForm::BitNumberText(ports), PortGrid->UnitPortControls(1, ports));
         m_table->BindDropDownList(Status, ComboStatus);
         CountRows(ListView1, StaticText1);
-        connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { ListView1Click(); });
+        WatchSelection();
         StartRead(*m_table);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
     }
     btnDelete->setEnabled(false);
-}
-
-void TARPSpoofingPreventMgmtForm::ClearDetail()
-{
-    btnDelete->setEnabled(false);
-    btnAdd->setEnabled(true);
-    edtIpAddr->setEnabled(true);
-    edtIpAddr->clear();
-    edtMacAddr->clear();
-    PortGrid->ClearAll();
-}
-
-void TARPSpoofingPreventMgmtForm::ListView1Click()
-{
-    if (ListView1->selectedItems().isEmpty()) {
-        ClearDetail();
-        return;
-    }
-    btnDelete->setEnabled(true);
-    btnAdd->setEnabled(false);
-    edtIpAddr->setEnabled(false);
-}
-
-void TARPSpoofingPreventMgmtForm::btnGetClick()
-{
-    if (!m_table || m_table->Busy)
-        return;
-    StartRead(*m_table);
-    ClearDetail();
 }
 
 void TARPSpoofingPreventMgmtForm::btnAddClick()
@@ -148,16 +93,4 @@ void TARPSpoofingPreventMgmtForm::btnDeleteClick()
         return m_table->Set(false, true);
     });
     ClearDetail();
-}
-
-void TARPSpoofingPreventMgmtForm::btnCloseClick()
-{
-    close();
-}
-
-void TARPSpoofingPreventMgmtForm::FormClose()
-{
-    ListView1->clearSelection();
-    PortGrid->ClearAll();
-    TableEditorForm::FormClose();
 }

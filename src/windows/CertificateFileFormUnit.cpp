@@ -7,15 +7,14 @@
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
 #include "panel/FormInputChecks.h"
+#include "windows/CheckedSettingRows.h"
 #include "windows/FormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -29,18 +28,14 @@ TCertificateFileForm::TCertificateFileForm(QWidget* owner) : TableEditorForm(own
     setWindowTitle(QStringLiteral("SSL Certificate File"));
     StatusBar1 = MakeStatusBar();
 
-    auto* fields = new QGridLayout;
-    const auto addRow = [this, fields](int row, const QString& label, QWidget* control, QCheckBox* check) {
-        fields->addWidget(new QLabel(label, this), row, 0);
-        fields->addWidget(control, row, 1);
-        if (check)
-            fields->addWidget(check, row, 2);
-    };
-    addRow(0, QStringLiteral("IP Address"), VRX_NAMED(ED_IPAddress, this), VRX_NAMED(CheckBox_IPAddress, this));
-    addRow(1, QStringLiteral("File Path"), VRX_NAMED(ED_FilePath, this), VRX_NAMED(CheckBox_FilePath, this));
-    addRow(2, QStringLiteral("Key File Path"), VRX_NAMED(ED_KeyFilePath, this), VRX_NAMED(CheckBox_KeyFilePath, this));
-    addRow(3, QStringLiteral("File Control"), VRX_NAMED(Combox_FileControl, this), VRX_NAMED(CheckBox_FileControl, this));
-    addRow(4, QStringLiteral("Show Status"), VRX_NAMED(ED_Status, this), nullptr);
+    m_rows = std::make_unique<CheckedSettingRows>(this);
+    m_rows->add(QStringLiteral("IP Address"), VRX_NAMED(ED_IPAddress, this), VRX_NAMED(CheckBox_IPAddress, this));
+    m_rows->add(QStringLiteral("File Path"), VRX_NAMED(ED_FilePath, this), VRX_NAMED(CheckBox_FilePath, this));
+    m_rows->add(QStringLiteral("Key File Path"), VRX_NAMED(ED_KeyFilePath, this),
+                VRX_NAMED(CheckBox_KeyFilePath, this));
+    m_rows->add(QStringLiteral("File Control"), VRX_NAMED(Combox_FileControl, this),
+                VRX_NAMED(CheckBox_FileControl, this));
+    m_rows->add(QStringLiteral("Show Status"), VRX_NAMED(ED_Status, this));
     // The status is the device's answer, not a setting.
     ED_Status->setReadOnly(true);
     ED_Status->setBackgroundRole(QPalette::Button);
@@ -50,14 +45,11 @@ TCertificateFileForm::TCertificateFileForm(QWidget* owner) : TableEditorForm(own
     Button_CheckAll = MakeButton("Button_CheckAll", QStringLiteral("Check All"), [this] { Button_CheckAllClick(); });
     Button_ClearAll = MakeButton("Button_ClearAll", QStringLiteral("Clear All"), [this] { Button_ClearAllClick(); });
     Button_Close = MakeButton("Button_Close", QStringLiteral("Close"), [this] { Button_CloseClick(); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {Button_Refresh, Button_SetChecked, Button_CheckAll, Button_ClearAll, Button_Close})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addLayout(fields);
+    left->addLayout(m_rows->layout());
     left->addStretch(1);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({Button_Refresh, Button_SetChecked, Button_CheckAll, Button_ClearAll, Button_Close}),
+                  StatusBar1);
     resize(480, 240);
 
     FormCreate();
@@ -83,18 +75,12 @@ void TCertificateFileForm::FormCreate()
     StartRead(*m_table);
 }
 
-void TCertificateFileForm::SetChecks(bool checked)
-{
-    for (QCheckBox* check : {CheckBox_IPAddress, CheckBox_FilePath, CheckBox_KeyFilePath, CheckBox_FileControl})
-        check->setChecked(checked);
-}
-
 void TCertificateFileForm::Button_RefreshClick()
 {
     if (!m_table || m_table->Busy)
         return;
     StartRead(*m_table);
-    SetChecks(false);
+    m_rows->setAllChecked(false);
 }
 
 void TCertificateFileForm::Button_SetCheckedClick()
@@ -122,17 +108,17 @@ void TCertificateFileForm::Button_SetCheckedClick()
             flags.exclude({column});
         return m_table->Set(true, true);
     });
-    SetChecks(false);
+    m_rows->setAllChecked(false);
 }
 
 void TCertificateFileForm::Button_CheckAllClick()
 {
-    SetChecks(true);
+    m_rows->setAllChecked(true);
 }
 
 void TCertificateFileForm::Button_ClearAllClick()
 {
-    SetChecks(false);
+    m_rows->setAllChecked(false);
 }
 
 void TCertificateFileForm::Button_CloseClick()

@@ -5,6 +5,9 @@
 // so the show status tells what the device now holds.
 #include "windows/TableEditorForm.h"
 
+#include <memory>
+
+class CheckedSettingRows;
 class QCheckBox;
 
 class TCertificateFileForm : public TableEditorForm {
@@ -39,5 +42,6 @@ public:
 
 private:
     void FormCreate();
-    void SetChecks(bool checked);
+
+    std::unique_ptr<CheckedSettingRows> m_rows;
 };

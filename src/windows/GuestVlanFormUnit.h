@@ -14,25 +14,9 @@ public:
     explicit TGuestVlanForm(QWidget* owner = nullptr);
     ~TGuestVlanForm() override;
 
-    QLineEdit* edtName = nullptr;
-    QLineEdit* Edit1 = nullptr;    // invisible: the guest VLAN name the device holds
-    QComboBox* cbxDel = nullptr;   // invisible: the delete state
-    QGroupBox* GroupBox1 = nullptr; // "Guest VLAN Ports"
-    TPortUitForm* PortGrid = nullptr;
-    QPushButton* BT_Get = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* DelBtn = nullptr;
-    QPushButton* BT_Close = nullptr;
-
-    void BT_GetClick();
-    void SetBtnClick();
-    void DelBtnClick();
-    void BT_CloseClick();
+    void BT_GetClick() override;
+    void SetBtnClick() override;
 
 private:
     void FormCreate();
-
-    NmSNMPRequest2Edits* m_members = nullptr; // A: name and ports
-    NmSNMPRequest2Edits* m_current = nullptr; // B: the name held
-    NmSNMPRequest2Edits* m_delete = nullptr;  // C: delete state
 };

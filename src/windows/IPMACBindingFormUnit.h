@@ -3,9 +3,9 @@
 // on which ports. Add creates the binding typed in, Edit rewrites the
 // selected one, Delete destroys it; the address and MAC are checked before
 // anything is sent.
-#include "windows/TableEditorForm.h"
+#include "windows/AddressTableForm.h"
 
-class TIPMACBindingForm : public TableEditorForm {
+class TIPMACBindingForm : public AddressTableForm {
     Q_OBJECT
 public:
     // Descriptor positions (the table's declared order, not its OIDs).
@@ -18,33 +18,16 @@ public:
     explicit TIPMACBindingForm(QWidget* owner = nullptr);
     ~TIPMACBindingForm() override;
 
-    QTreeWidget* ListView1 = nullptr;
-    QLineEdit* edtIpAddr = nullptr;
-    QLineEdit* edtMacAddr = nullptr;
-    QComboBox* cbxActive = nullptr;   // invisible, disabled
-    QComboBox* ComboStatus = nullptr; // invisible
-    QScrollArea* StackingPortPanel = nullptr;
-    TPortUitForm* PortGrid = nullptr;
-    QPushButton* btnGet = nullptr;
+    QComboBox* cbxActive = nullptr; // invisible, disabled
     QPushButton* btnEdit = nullptr;
-    QPushButton* btnAdd = nullptr;
-    QPushButton* btnDelete = nullptr;
 
-
-    void btnGetClick();
+    void btnGetClick() override;
     void btnEditClick();
     void btnAddClick();
     void btnDeleteClick();
-    void btnCloseClick();
-
-protected:
-    void FormClose() override;
 
 private:
     void FormCreate();
-    void ListView1Click();
-    // No row: Edit and Delete off, Add on, the detail area empty and the address editable.
-    void ClearDetail();
     bool InputAcceptable();
     // One write of the row; on success the table is read again, on
     // failure the detail area is cleared and the error stays shown.

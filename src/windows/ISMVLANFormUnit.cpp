@@ -43,18 +43,11 @@ TISMVLANForm::TISMVLANForm(QWidget* owner) : TableEditorForm(owner)
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { btnCloseClick(); });
     VRX_NAMED(ST_Count2, QStringLiteral("0"), this);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnStop, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this));
-    buttons->addWidget(ST_Count2);
-
     auto* left = new QVBoxLayout;
     left->addWidget(lvISMVLAN, 1);
     left->addWidget(BuildDetail());
     left->addWidget(PageControl1);
-    LayOutColumns(left, buttons, StatusBar1);
+    LayOutColumns(left, ButtonColumn({RefreshBtn, SetBtn, AddBtn, DeleteBtn, btnStop, btnClose}, ST_Count2), StatusBar1);
     resize(700, 700);
 
     FormCreate();

@@ -8,18 +8,6 @@
 
 #include <QList>
 
-class NmSNMPRequest2Edits;
-class NmVarFlagGuard;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QStatusBar;
-class QTabWidget;
-class QTreeWidget;
-class TPortUitForm;
-
 class TISMVLANForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -60,16 +48,8 @@ public:
     TPortUitForm* MemberGrid = nullptr;
     TPortUitForm* TagMemberGrid = nullptr;
     TPortUitForm* UntagSourceGrid = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QPushButton* RefreshBtn = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* AddBtn = nullptr;
-    QPushButton* DeleteBtn = nullptr;
     QPushButton* btnStop = nullptr;
-    QPushButton* btnClose = nullptr;
     QLabel* ST_Count2 = nullptr;
-
-    NmSNMPRequest2Edits* TableBinding() const { return m_table; }
 
     void RefreshBtnClick();
     void SetBtnClick();
@@ -92,6 +72,5 @@ private:
     // A typed replacement source address must be a dotted quad.
     bool SourceIpAccepted();
 
-    NmSNMPRequest2Edits* m_table = nullptr;
     QList<QScrollArea*> m_gridBoxes;
 };

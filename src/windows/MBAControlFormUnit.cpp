@@ -12,12 +12,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 const FormRegistrar<TMBAControlForm> registered;
@@ -27,34 +23,15 @@ TMBAControlForm::TMBAControlForm(QWidget* owner) : NamedMemberForm(owner)
 {
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("MBA Port Global Settings"));
-    StatusBar1 = MakeStatusBar();
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("State"), VRX_NAMED(Cbox_State, this));
     fields->addRow(QStringLiteral("Method"), VRX_NAMED(Cbox_Method, this));
     fields->addRow(QStringLiteral("Password"), VRX_NAMED(edtPassWord, this));
     fields->addRow(QStringLiteral("Clear All Action"), VRX_NAMED(Cbox_ClearAllAction, this));
-    fields->addRow(QStringLiteral("Guest VLAN"), VRX_NAMED(edtName, this));
+    fields->addRow(QStringLiteral("Guest VLAN"), MakeNameControls());
     edtPassWord->setEchoMode(QLineEdit::Password);
-    VRX_NAMED(Edit1, this);
-    VRX_NAMED(cbxDel, this);
-    Edit1->hide();
-    cbxDel->hide();
-    GroupBox1 = MakePortGroup(QStringLiteral("Guest VLAN Member Ports"), "GroupBox1", PortGrid);
-
-    BT_Get = MakeButton("BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
-    SetBtn = MakeButton("SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
-    DelBtn = MakeButton("DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
-    BT_Close = MakeButton("BT_Close", QStringLiteral("Close"), [this] { BT_CloseClick(); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {BT_Get, SetBtn, DelBtn, BT_Close})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addWidget(GroupBox1, 1);
-    LayOutColumns(left, buttons, StatusBar1);
-    resize(640, 480);
+    LayOutNamedMembers(fields, QStringLiteral("Guest VLAN Member Ports"), 480);
 
     FormCreate();
 }
@@ -134,25 +111,5 @@ void TMBAControlForm::WriteVlan()
     } else if (typed.isEmpty()) {
         return; // no VLAN held and none named: nothing to write
     }
-    RunWrites(
-        *m_members,
-        [this, withName](NmVarFlagGuard& flags) {
-            if (!withName)
-                flags.exclude({VlanName});
-            return m_members->Set(true, true);
-        },
-        false);
-}
-
-void TMBAControlForm::DelBtnClick()
-{
-    if (!m_delete)
-        return;
-    if (WriteDeleteStart(*m_delete, cbxDel))
-        BT_GetClick();
-}
-
-void TMBAControlForm::BT_CloseClick()
-{
-    close();
+    WriteMembers(withName);
 }

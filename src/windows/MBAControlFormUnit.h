@@ -24,20 +24,9 @@ public:
     QComboBox* Cbox_Method = nullptr;
     QLineEdit* edtPassWord = nullptr;
     QComboBox* Cbox_ClearAllAction = nullptr;
-    QLineEdit* edtName = nullptr;
-    QComboBox* cbxDel = nullptr;   // invisible: the delete state
-    QLineEdit* Edit1 = nullptr;    // invisible: the VLAN name the device holds
-    QGroupBox* GroupBox1 = nullptr; // "Guest VLAN Member Ports"
-    TPortUitForm* PortGrid = nullptr;
-    QPushButton* BT_Get = nullptr;
-    QPushButton* SetBtn = nullptr;
-    QPushButton* DelBtn = nullptr;
-    QPushButton* BT_Close = nullptr;
 
-    void BT_GetClick();
-    void SetBtnClick();
-    void DelBtnClick();
-    void BT_CloseClick();
+    void BT_GetClick() override;
+    void SetBtnClick() override;
 
 private:
     void FormCreate();
@@ -45,8 +34,5 @@ private:
     void ForgetPassword();
     void WriteVlan();
 
-    NmSNMPRequest2Edits* m_global = nullptr;  // A
-    NmSNMPRequest2Edits* m_members = nullptr; // B
-    NmSNMPRequest2Edits* m_delete = nullptr;  // C
-    NmSNMPRequest2Edits* m_current = nullptr; // D
+    NmSNMPRequest2Edits* m_global = nullptr;
 };

@@ -87,25 +87,22 @@ MethodListForm::MethodListForm(QWidget* owner, const Texts& texts) : TableEditor
     auto* left = new QVBoxLayout;
     left->addWidget(ListView1, 1);
     left->addLayout(detail);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {GetButton, EditButton, AddButton, DeleteButton, CloseButton})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    QVBoxLayout* buttons = ButtonColumn({GetButton, EditButton, AddButton, DeleteButton, CloseButton});
     buttons->addWidget(StaticText1);
     LayOutColumns(left, buttons, StatusBar1);
     resize(760, 520);
 
     try {
-        m_binding = CreateBinding(texts.table, 3, 1, ListView1);
-        m_binding->Asynchronous = false;
-        m_binding->BindEdit(ListName, QStringLiteral("%s{l15}"), m_name);
+        m_table = CreateBinding(texts.table, 3, 1, ListView1);
+        m_table->Asynchronous = false;
+        m_table->BindEdit(ListName, QStringLiteral("%s{l15}"), m_name);
         for (int m = 0; m < MethodCount; ++m) {
-            m_binding->BindDropDownList(typeColumn(m), m_types[std::size_t(m)]);
-            m_binding->BindEdit(serverColumn(m), QStringLiteral("%s{l15}"), m_servers[std::size_t(m)]);
+            m_table->BindDropDownList(typeColumn(m), m_types[std::size_t(m)]);
+            m_table->BindEdit(serverColumn(m), QStringLiteral("%s{l15}"), m_servers[std::size_t(m)]);
             // Only a choice of the user empties the method's server group.
             connect(m_types[std::size_t(m)], &QComboBox::activated, this, [this, m] { TypeChange(m); });
         }
-        m_binding->BindDropDownList(RowStatus, RowComboBox);
+        m_table->BindDropDownList(RowStatus, RowComboBox);
         CountRows(ListView1, StaticText1);
         // After the binding's own handler has put the row into the controls.
         connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListView1Click(); });
@@ -114,7 +111,7 @@ MethodListForm::MethodListForm(QWidget* owner, const Texts& texts) : TableEditor
             server->clear();
         RowComboBox->setCurrentIndex(StatusCreateAndGo);
         ResetButtons();
-        StartRead(*m_binding);
+        StartRead(*m_table);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
@@ -170,9 +167,9 @@ void MethodListForm::ListView1Click()
 
 void MethodListForm::GetButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
-    StartRead(*m_binding);
+    StartRead(*m_table);
     ResetButtons();
     ClearDetail();
     ApplyTypeStates();
@@ -222,7 +219,7 @@ void MethodListForm::AfterWrite()
 
 void MethodListForm::AddButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
     if (!FormInputChecks::RequireText(m_name, QLatin1String(m_texts.nameMissing)))
         return;
@@ -238,16 +235,16 @@ void MethodListForm::AddButtonClick()
     bool drop = false;
     if (!ConfirmMethods(drop))
         return;
-    RunWrites(*m_binding, [this, drop](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this, drop](NmVarFlagGuard& flags) {
         ChooseMethodColumns(flags, drop);
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }
 
 void MethodListForm::EditButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
     if (!FormInputChecks::RequireText(m_name, QLatin1String(m_texts.nameMissing)))
         return;
@@ -257,9 +254,9 @@ void MethodListForm::EditButtonClick()
             FormInputChecks::Refuse(RowComboBox, QLatin1String(DefaultListStays));
             return;
         }
-        RunWrites(*m_binding, [this](NmVarFlagGuard& flags) {
+        RunWrites(*m_table, [this](NmVarFlagGuard& flags) {
             flags.exclude({2, 3, 4, 5, 6, 7, 8});
-            return m_binding->Set(false, true);
+            return m_table->Set(false, true);
         });
         AfterWrite();
         return;
@@ -267,26 +264,26 @@ void MethodListForm::EditButtonClick()
     bool drop = false;
     if (!ConfirmMethods(drop))
         return;
-    RunWrites(*m_binding, [this, drop](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this, drop](NmVarFlagGuard& flags) {
         ChooseMethodColumns(flags, drop);
         flags.exclude({RowStatus});
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }
 
 void MethodListForm::DeleteButtonClick()
 {
-    if (!m_binding || ListView1->selectedItems().isEmpty() || RefuseWhileBusy(*m_binding))
+    if (!m_table || ListView1->selectedItems().isEmpty() || RefuseWhileBusy(*m_table))
         return;
     if (SelectedIsDefault()) {
         NmDialogs::showMessage(this, QLatin1String(DefaultListStays));
         return;
     }
     RowComboBox->setCurrentIndex(StatusDestroy);
-    RunWrites(*m_binding, [this](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this](NmVarFlagGuard& flags) {
         flags.sendOnly({RowStatus});
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }

@@ -11,15 +11,6 @@
 #include <QStringList>
 #include <array>
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-struct NmSNMPVarDescriptor;
-
 class MethodListForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -61,14 +52,12 @@ public:
     QTreeWidget* ListView1 = nullptr;
     QComboBox* RowComboBox = nullptr;
     QLabel* StaticText1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QPushButton* GetButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
-    NmSNMPRequest2Edits* Binding() const { return m_binding; }
     QLineEdit* NameControl() const { return m_name; }
     QComboBox* TypeControl(int method) const { return m_types[std::size_t(method)]; }
     QLineEdit* ServerControl(int method) const { return m_servers[std::size_t(method)]; }
@@ -100,7 +89,6 @@ private:
     void AfterWrite();
 
     Texts m_texts;
-    NmSNMPRequest2Edits* m_binding = nullptr;
     QLineEdit* m_name = nullptr;
     std::array<QComboBox*, MethodCount> m_types{};
     std::array<QLineEdit*, MethodCount> m_servers{};

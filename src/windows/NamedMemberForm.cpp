@@ -1,5 +1,6 @@
 #include "windows/NamedMemberForm.h"
 
+#include "generator/NamedControl.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
@@ -8,6 +9,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -31,29 +34,65 @@ bool NamedMemberForm::ReadInTurn(std::initializer_list<NmSNMPRequest2Controls*> 
     return true;
 }
 
-QGroupBox* NamedMemberForm::MakePortGroup(const QString& caption, const char* name, TPortUitForm*& grid)
+QLineEdit* NamedMemberForm::MakeNameControls()
 {
-    auto* group = new QGroupBox(caption, this);
-    group->setObjectName(QLatin1String(name));
-    auto* box = new QScrollArea(group);
-    auto* layout = new QVBoxLayout(group);
-    layout->addWidget(box);
-    grid = PortGridPage::Fill(box);
-    m_grid = grid;
-    return group;
+    VRX_NAMED(edtName, this);
+    VRX_NAMED(Edit1, this);
+    VRX_NAMED(cbxDel, this);
+    Edit1->hide();
+    cbxDel->hide();
+    return edtName;
 }
 
-bool NamedMemberForm::WriteDeleteStart(NmSNMPRequest2Edits& binding, QComboBox* state)
+void NamedMemberForm::LayOutNamedMembers(QLayout* fields, const QString& portsCaption, int height)
 {
-    if (binding.Busy)
-        return false;
-    state->setCurrentIndex(DeleteStart);
-    return RunWrites(binding, [&binding](NmVarFlagGuard&) { return binding.Set(true, true); }, false);
+    StatusBar1 = MakeStatusBar();
+    GroupBox1 = new QGroupBox(portsCaption, this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* box = new QScrollArea(GroupBox1);
+    (new QVBoxLayout(GroupBox1))->addWidget(box);
+    PortGrid = PortGridPage::Fill(box);
+
+    BT_Get = MakeButton("BT_Get", QStringLiteral("Refresh"), [this] { BT_GetClick(); });
+    SetBtn = MakeButton("SetBtn", QStringLiteral("Set"), [this] { SetBtnClick(); });
+    DelBtn = MakeButton("DelBtn", QStringLiteral("Delete"), [this] { DelBtnClick(); });
+    BT_Close = MakeButton("BT_Close", QStringLiteral("Close"), [this] { BT_CloseClick(); });
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(GroupBox1, 1);
+    LayOutColumns(left, ButtonColumn({BT_Get, SetBtn, DelBtn, BT_Close}), StatusBar1);
+    resize(640, height);
+}
+
+bool NamedMemberForm::WriteMembers(bool withName)
+{
+    return RunWrites(
+        *m_members,
+        [this, withName](NmVarFlagGuard& flags) {
+            if (!withName)
+                flags.exclude({MemberName});
+            return m_members->Set(true, true);
+        },
+        false);
+}
+
+void NamedMemberForm::DelBtnClick()
+{
+    if (!m_delete || m_delete->Busy)
+        return;
+    cbxDel->setCurrentIndex(DeleteStart);
+    if (RunWrites(*m_delete, [this](NmVarFlagGuard&) { return m_delete->Set(true, true); }, false))
+        BT_GetClick();
+}
+
+void NamedMemberForm::BT_CloseClick()
+{
+    close();
 }
 
 void NamedMemberForm::FormClose()
 {
-    if (m_grid)
-        m_grid->ClearAll();
+    if (PortGrid)
+        PortGrid->ClearAll();
     TableEditorForm::FormClose();
 }

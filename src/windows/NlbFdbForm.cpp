@@ -98,6 +98,9 @@ void NlbFdbForm::AddBtnClick()
         NmDialogs::showMessage(this, QLatin1String(m_withVlan ? InputVlanAndMac : InputMac));
         return;
     }
+    if (ED_MulticastVID
+        && !FormInputChecks::RequireFormat(ED_MulticastVID, QLatin1String(FormInputChecks::VlanIdFormat)))
+        return;
     if (RefuseWhileBusy(*m_table))
         return;
     UStatus->setCurrentIndex(StatusCreateAndGo);

@@ -7,11 +7,11 @@
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
 #include "platform/GuiDialogs.h"
+#include "windows/CheckedSettingRows.h"
 #include "windows/FormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,18 +30,12 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(QWidget* owner) : TableEditorForm(owner)
     setWindowTitle(QStringLiteral("Safeguard Control"));
     stbStatus = MakeStatusBar("stbStatus");
 
-    auto* fields = new QGridLayout;
-    const auto addRow = [this, fields](int row, const QString& label, QWidget* control, QCheckBox* check) {
-        fields->addWidget(new QLabel(label, this), row, 0);
-        fields->addWidget(control, row, 1);
-        if (check)
-            fields->addWidget(check, row, 2);
-    };
-    addRow(0, QStringLiteral("Rising Threshold"), VRX_NAMED(edtRising, this), VRX_NAMED(ckRising, this));
-    addRow(1, QStringLiteral("Falling Threshold"), VRX_NAMED(edtFalling, this), VRX_NAMED(ckFalling, this));
-    addRow(2, QStringLiteral("Mode"), VRX_NAMED(cbxMode, this), VRX_NAMED(ckMode, this));
-    addRow(3, QStringLiteral("Alarm State"), VRX_NAMED(cbxAlarm, this), VRX_NAMED(ckAlarm, this));
-    addRow(4, QStringLiteral("Current State"), VRX_NAMED(cbxCurrentState, this), nullptr);
+    m_rows = std::make_unique<CheckedSettingRows>(this);
+    m_rows->add(QStringLiteral("Rising Threshold"), VRX_NAMED(edtRising, this), VRX_NAMED(ckRising, this));
+    m_rows->add(QStringLiteral("Falling Threshold"), VRX_NAMED(edtFalling, this), VRX_NAMED(ckFalling, this));
+    m_rows->add(QStringLiteral("Mode"), VRX_NAMED(cbxMode, this), VRX_NAMED(ckMode, this));
+    m_rows->add(QStringLiteral("Alarm State"), VRX_NAMED(cbxAlarm, this), VRX_NAMED(ckAlarm, this));
+    m_rows->add(QStringLiteral("Current State"), VRX_NAMED(cbxCurrentState, this));
     cbxCurrentState->setEnabled(false);
     VRX_NAMED(lblCurrentFalling, this);
     VRX_NAMED(lblCurrentRising, this);
@@ -55,14 +49,10 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(QWidget* owner) : TableEditorForm(owner)
     btnCheckAll = MakeButton("btnCheckAll", QStringLiteral("Check All"), [this] { btnCheckAllClick(); });
     btnClearCheck = MakeButton("btnClearCheck", QStringLiteral("Clear Checks"), [this] { btnClearCheckClick(); });
     btnClose = MakeButton("btnClose", QStringLiteral("Close"), [this] { btnCloseClick(); });
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {btnGet, btnSet, btnCheckAll, btnClearCheck, btnClose})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addLayout(fields);
+    left->addLayout(m_rows->layout());
     left->addStretch(1);
-    LayOutColumns(left, buttons, stbStatus);
+    LayOutColumns(left, ButtonColumn({btnGet, btnSet, btnCheckAll, btnClearCheck, btnClose}), stbStatus);
     resize(420, 240);
 
     FormCreate();
@@ -102,19 +92,17 @@ void TSafeguardCtrlForm::btnGetClick()
 
 void TSafeguardCtrlForm::ChangeSetState()
 {
-    btnSet->setEnabled(ckRising->isChecked() || ckFalling->isChecked() || ckMode->isChecked() || ckAlarm->isChecked());
+    btnSet->setEnabled(m_rows->anyChecked());
 }
 
 void TSafeguardCtrlForm::btnCheckAllClick()
 {
-    for (QCheckBox* check : {ckRising, ckFalling, ckMode, ckAlarm})
-        check->setChecked(true);
+    m_rows->setAllChecked(true);
 }
 
 void TSafeguardCtrlForm::btnClearCheckClick()
 {
-    for (QCheckBox* check : {ckRising, ckFalling, ckMode, ckAlarm})
-        check->setChecked(false);
+    m_rows->setAllChecked(false);
 }
 
 void TSafeguardCtrlForm::btnCloseClick()

@@ -5,6 +5,9 @@
 // that the device never holds a falling threshold above the rising one.
 #include "windows/TableEditorForm.h"
 
+#include <memory>
+
+class CheckedSettingRows;
 class QCheckBox;
 
 class TSafeguardCtrlForm : public TableEditorForm {
@@ -51,4 +54,6 @@ public:
 private:
     void FormCreate();
     bool ThresholdsAcceptable();
+
+    std::unique_ptr<CheckedSettingRows> m_rows;
 };

@@ -64,31 +64,28 @@ TServerInformationForm::TServerInformationForm(QWidget* owner) : TableEditorForm
     auto* left = new QVBoxLayout;
     left->addWidget(ListView1, 1);
     left->addLayout(detail);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {GetButton, EditButton, AddButton, DeleteButton, CloseButton})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    QVBoxLayout* buttons = ButtonColumn({GetButton, EditButton, AddButton, DeleteButton, CloseButton});
     buttons->addWidget(txtStatic1);
     LayOutColumns(left, buttons, StatusBar1);
     resize(680, 520);
 
     try {
-        m_binding = CreateBinding(DataAuthenticationForms::serverInformationTable, 3, 2, ListView1);
-        m_binding->Asynchronous = false;
-        m_binding->BindEdit(ServerIp, QStringLiteral("%s{l16}"), IPEdit);
-        m_binding->BindDropDownList(Protocol, ProtocolComboBox);
-        m_binding->BindEdit(Port, QStringLiteral("%i{n1x65535l5}"), PortEdit);
-        m_binding->BindEdit(Key, QStringLiteral("%s{l254}"), KeyEdit);
-        m_binding->BindEdit(Timeout, QStringLiteral("%i{n1x255}"), TimeoutEdit);
-        m_binding->BindEdit(RetryCount, QStringLiteral("%i{n1x255}"), RetryCEdit);
-        m_binding->BindDropDownList(RowStatus, RowComboBox);
+        m_table = CreateBinding(DataAuthenticationForms::serverInformationTable, 3, 2, ListView1);
+        m_table->Asynchronous = false;
+        m_table->BindEdit(ServerIp, QStringLiteral("%s{l16}"), IPEdit);
+        m_table->BindDropDownList(Protocol, ProtocolComboBox);
+        m_table->BindEdit(Port, QStringLiteral("%i{n1x65535l5}"), PortEdit);
+        m_table->BindEdit(Key, QStringLiteral("%s{l254}"), KeyEdit);
+        m_table->BindEdit(Timeout, QStringLiteral("%i{n1x255}"), TimeoutEdit);
+        m_table->BindEdit(RetryCount, QStringLiteral("%i{n1x255}"), RetryCEdit);
+        m_table->BindDropDownList(RowStatus, RowComboBox);
         CountRows(ListView1, txtStatic1);
         connect(ProtocolComboBox, &QComboBox::activated, this, [this] { ProtocolComboBoxChange(); });
         connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListView1Click(); });
         for (QLineEdit* edit : {PortEdit, KeyEdit, TimeoutEdit, RetryCEdit})
             edit->clear();
         RowComboBox->setCurrentIndex(StatusCreateAndGo);
-        StartRead(*m_binding);
+        StartRead(*m_table);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
@@ -148,9 +145,9 @@ void TServerInformationForm::ListView1Click()
 
 void TServerInformationForm::GetButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
-    StartRead(*m_binding);
+    StartRead(*m_table);
     ResetButtons();
     ClearDetail();
 }
@@ -172,7 +169,7 @@ void TServerInformationForm::AfterWrite()
 
 void TServerInformationForm::AddButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
     if (!FormInputChecks::RequireDottedQuad(IPEdit)
         || !FormInputChecks::RequireText(ProtocolComboBox, QLatin1String(ProtocolMissing)))
@@ -188,16 +185,16 @@ void TServerInformationForm::AddButtonClick()
         FormInputChecks::Refuse(RowComboBox, QLatin1String(RowStateCreateAndGo));
         return;
     }
-    RunWrites(*m_binding, [this](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this](NmVarFlagGuard& flags) {
         LeaveOutEmptyFields(flags);
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }
 
 void TServerInformationForm::EditButtonClick()
 {
-    if (!m_binding || RefuseWhileBusy(*m_binding))
+    if (!m_table || RefuseWhileBusy(*m_table))
         return;
     if (!FormInputChecks::RequireText(IPEdit, QLatin1String(ServerIpMissing))
         || !FormInputChecks::RequireText(ProtocolComboBox, QLatin1String(ProtocolMissing)))
@@ -207,26 +204,26 @@ void TServerInformationForm::EditButtonClick()
     if (!destroy && PortEdit->text().isEmpty() && KeyEdit->text().isEmpty() && TimeoutEdit->text().isEmpty()
         && RetryCEdit->text().isEmpty())
         return;
-    RunWrites(*m_binding, [this, destroy](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this, destroy](NmVarFlagGuard& flags) {
         if (destroy) {
             flags.sendOnly({RowStatus});
         } else {
             LeaveOutEmptyFields(flags);
             flags.exclude({RowStatus});
         }
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }
 
 void TServerInformationForm::DeleteButtonClick()
 {
-    if (!m_binding || ListView1->selectedItems().isEmpty() || RefuseWhileBusy(*m_binding))
+    if (!m_table || ListView1->selectedItems().isEmpty() || RefuseWhileBusy(*m_table))
         return;
     RowComboBox->setCurrentIndex(StatusDestroy);
-    RunWrites(*m_binding, [this](NmVarFlagGuard& flags) {
+    RunWrites(*m_table, [this](NmVarFlagGuard& flags) {
         flags.sendOnly({RowStatus});
-        return m_binding->Set(false, true);
+        return m_table->Set(false, true);
     });
     AfterWrite();
 }

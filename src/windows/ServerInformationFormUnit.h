@@ -6,14 +6,6 @@
 // never reads them back.
 #include "windows/TableEditorForm.h"
 
-class NmSNMPRequest2Edits;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-
 class TServerInformationForm : public TableEditorForm {
     Q_OBJECT
 public:
@@ -40,14 +32,11 @@ public:
     QLineEdit* RetryCEdit = nullptr;
     QComboBox* RowComboBox = nullptr;
     QLabel* txtStatic1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QPushButton* GetButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* CloseButton = nullptr;
-
-    NmSNMPRequest2Edits* Binding() const { return m_binding; }
 
     void GetButtonClick();
     void EditButtonClick();
@@ -63,5 +52,4 @@ private:
     void LeaveOutEmptyFields(NmVarFlagGuard& flags) const;
     void AfterWrite();
 
-    NmSNMPRequest2Edits* m_binding = nullptr;
 };

@@ -125,6 +125,8 @@ void TUnicastFilterInformationForm::SetBtnClick()
         NmDialogs::showMessage(this, QLatin1String(InputVidAndMac));
         return;
     }
+    if (!FormInputChecks::RequireFormat(ED_UnicastVID, QLatin1String(FormInputChecks::VlanIdFormat)))
+        return;
     if (AllowedGrid->CheckedCount() > 1) {
         NmDialogs::showMessage(this, QLatin1String(OnePortOnly));
         return;

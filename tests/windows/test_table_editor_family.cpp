@@ -33,6 +33,9 @@ using namespace WindowTest;
 
 using TableEditorFamilyTest = FormSuite;
 
+// What a window says of a VLAN ID the device would not take.
+constexpr char VlanIdRange[] = " Please enter a number between 1 and 4094!";
+
 TEST_F(TableEditorFamilyTest, CurrentVlansShowTheSelectedVlansPortsAndClearWithoutASelection)
 {
     auto* form = open<TVLanCurrentTableForm>({"VLAN", "802.1Q", "802.1Q VLAN ", "Current Table"});
@@ -115,7 +118,9 @@ TEST_F(TableEditorFamilyTest, UnicastFilterChecksItsInputBeforeAddingAndDeletesB
     };
     for (const Refusal& r : {Refusal{"", "001A2B000001", 1, TUnicastFilterInformationForm::InputVidAndMac},
                              Refusal{"5", "", 1, TUnicastFilterInformationForm::InputVidAndMac},
-                             Refusal{"5", "001A2B000001", 2, TUnicastFilterInformationForm::OnePortOnly}}) {
+                             Refusal{"5", "001A2B000001", 2, TUnicastFilterInformationForm::OnePortOnly},
+                             Refusal{"0", "001A2B000001", 1, VlanIdRange},
+                             Refusal{"4095", "001A2B000001", 1, VlanIdRange}}) {
         SCOPED_TRACE(r.message);
         boxes.clear();
         form->AllowedGrid->ClearAll();
@@ -216,6 +221,14 @@ TEST_F(TableEditorFamilyTest, NlbEntriesAreCreatedWithTheirPortsAndDestroyedBySt
     multicast->ED_MACAddress->setText("01005E000001");
     multicast->AddBtn->click();
     EXPECT_EQ(boxes, QStringList{NlbFdbForm::InputVlanAndMac});
+    // Letters never get into the edit: its constraint refuses them as typed.
+    for (const char* vlan : {"0", "4095"}) {
+        SCOPED_TRACE(vlan);
+        boxes.clear();
+        multicast->ED_MulticastVID->setText(vlan);
+        multicast->AddBtn->click();
+        EXPECT_EQ(boxes, QStringList{VlanIdRange});
+    }
     EXPECT_EQ(sim->sets().size(), 2);
 }
 
