@@ -115,6 +115,25 @@ int main(int argc, char** argv)
                     shown, find, findCpu, clear, clearCpu);
     }
 
+    // A sort while a find text hides most rows: the rows hidden again.
+    tools->SetFilter(QStringLiteral("host-4"));
+    settle();
+    for (const int c : {1, 4}) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = cpuMs();
+        tools->SortBy(c, Qt::AscendingOrder);
+        settle();
+        const double ms = msSince(clock);
+        const double cpu = cpuMs() - cpuStart;
+        worst = std::max(worst, ms);
+        worstCpu = std::max(worstCpu, cpu);
+        std::printf("sort %-12s while finding host-4 (%d shown) %8.1f ms, CPU %8.1f ms\n", qPrintable(captions[c]),
+                    tools->ShownCount(), ms, cpu);
+    }
+    tools->SetFilter(QString());
+    settle();
+
     // The yardstick: the same rows as plain items, sorted by their texts.
     QTreeWidget plain;
     plain.setColumnCount(static_cast<int>(captions.size()));

@@ -4,7 +4,7 @@
 //   - the request engine's synchronous walk (GETBULK, and get-next where the
 //     delay allows), and its asynchronous walk driven by the event loop;
 //   - vrxctl read of the window that shows the table (whole command, with its
-//     peak memory);
+//     peak memory as /usr/bin/time tells it);
 //   - the module's list window filled through the event loop (the binding's
 //     asynchronous read into a shown tree view, as under the dialog's exec),
 //     with the longest gap between ticks of a 20 ms timer while it fills (how
@@ -31,7 +31,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,11 +54,19 @@ struct Run {
     long peakKiB = 0;
 };
 
-// A program run to its end: wall time and peak resident memory.
-Run runProgram(const std::vector<std::string>& arguments)
+// A program run to its end: wall time and peak resident memory. The peak is
+// taken by /usr/bin/time: a program spawned from this one would count this
+// process's memory as its own (it shares it until it runs its own image).
+Run runProgram(const std::vector<std::string>& arguments, bool peakMemory = false)
 {
+    static const QTemporaryDir scratch;
+    const std::string peakFile = scratch.filePath(QStringLiteral("peak")).toStdString();
+    std::vector<std::string> command;
+    if (peakMemory)
+        command = {"/usr/bin/time", "-f", "%M", "-o", peakFile};
+    command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (const std::string& a : arguments)
+    for (const std::string& a : command)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -69,15 +76,19 @@ Run runProgram(const std::vector<std::string>& arguments)
     clock.start();
     pid_t pid = 0;
     Run run;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return run;
     int status = 0;
-    rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    posix_spawn_file_actions_destroy(&actions);
+    waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         run.seconds = clock.elapsed() / 1000.0;
-    run.peakKiB = usage.ru_maxrss;
+    if (peakMemory) {
+        QFile peak(QString::fromStdString(peakFile));
+        if (peak.open(QIODevice::ReadOnly))
+            run.peakKiB = peak.readAll().trimmed().toLong();
+    }
     return run;
 }
 
@@ -219,7 +230,8 @@ void scenario(int rows, int delayMs, const QString& vrxctl)
                 async / bulk);
 
     const Run ctl = runProgram({vrxctl.toStdString(), "read", "-c", VrxSimFixture::ReadCommunity, "-t", "5",
-                                QStringLiteral("127.0.0.1:%1").arg(sim.port()).toStdString(), WindowPath});
+                                QStringLiteral("127.0.0.1:%1").arg(sim.port()).toStdString(), WindowPath},
+                               true);
     std::printf("  vrxctl read                    %8.3f s  peak %6ld KiB  ratio %.2f\n", ctl.seconds, ctl.peakKiB,
                 ctl.seconds / bulkwalk);
 

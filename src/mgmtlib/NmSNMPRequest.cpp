@@ -687,7 +687,13 @@ void NmSNMPRequest::handleFetchReply(int reason, int status, const SnmpPdu& repl
 void NmSNMPRequest::postRow()
 {
     // A row already queued still reaches the caller later, from the event
-    // loop, as every asynchronous reply does.
+    // loop, as every asynchronous reply does. Asked for from a row being
+    // delivered, it goes out in the same turn of the event loop: one posted
+    // call a row cost more than the row itself.
+    if (m_deliveringRows) {
+        m_rowAskedInBatch = true;
+        return;
+    }
     ++m_pendingReplies;
     std::shared_ptr<NmSNMPRequest*> self = m_self;
     const std::uint64_t generation = m_walkGeneration;
@@ -698,18 +704,43 @@ void NmSNMPRequest::postRow()
         --request->m_pendingReplies;
         if (generation != request->m_walkGeneration || !request->m_rowWanted)
             return;
+        request->deliverQueuedRows();
+    });
+}
+
+void NmSNMPRequest::deliverQueuedRows()
+{
+    // Queued rows go out one after the other while the caller keeps asking,
+    // for a few milliseconds at most: then the event loop runs (input, Stop)
+    // and the rest follow from the next posted call.
+    constexpr qint64 batchNs = 4'000'000;
+    std::shared_ptr<NmSNMPRequest*> self = m_self;
+    const std::uint64_t generation = m_walkGeneration;
+    QElapsedTimer clock;
+    clock.start();
+    m_deliveringRows = true;
+    do {
+        m_rowAskedInBatch = false;
         try {
-            if (request->m_walkFailure) {
-                const NmSNMPError failure = *request->m_walkFailure;
-                request->m_walkFailure.reset();
-                request->deliverWalkRecord(failure);
+            if (m_walkFailure) {
+                const NmSNMPError failure = *m_walkFailure;
+                m_walkFailure.reset();
+                deliverWalkRecord(failure);
             } else {
-                request->deliverRow();
+                deliverRow();
             }
         } catch (const std::exception& e) {
             qWarning("NmSNMPRequest: reply function failed: %s", e.what());
         }
-    });
+        if (!*self)
+            return; // the caller deleted the request
+    } while (m_rowAskedInBatch && m_rowWanted && generation == m_walkGeneration && clock.nsecsElapsed() < batchNs);
+    m_deliveringRows = false;
+    if (m_rowAskedInBatch) {
+        m_rowAskedInBatch = false;
+        if (m_rowWanted && generation == m_walkGeneration)
+            postRow();
+    }
 }
 
 void NmSNMPRequest::deliverWalkRecord(NmSNMPError record)

@@ -150,6 +150,7 @@ private:
     void handleFetchReply(int reason, int status, const SnmpPdu& reply, const QString& peer,
                           std::vector<int> columns, bool bulk);
     void postRow();
+    void deliverQueuedRows();
     void deliverRow();
     void deliverWalkRecord(NmSNMPError record);
     NmSNMPError walkRecord(int code) const;
@@ -164,6 +165,8 @@ private:
     bool m_fetchInFlight = false;
     bool m_rowWanted = false;
     bool m_prefetchFailed = false;
+    bool m_deliveringRows = false; // inside deliverQueuedRows
+    bool m_rowAskedInBatch = false; // a caller asked for a queued row there
     std::optional<NmSNMPError> m_walkFailure; // of a request sent ahead, for the next step
     ReplyFunction m_rowReply;
     void* m_rowData = nullptr;

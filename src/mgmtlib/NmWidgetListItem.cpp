@@ -45,6 +45,45 @@ int compareMac(QStringView a, QStringView b)
 
 } // namespace
 
+bool NmWidgetListItem::IsMacAddress(QStringView text)
+{
+    return isMacAddress(text);
+}
+
+std::u32string NmWidgetListItem::SortKey(QStringView text, bool asMac)
+{
+    std::u32string key;
+    if (asMac) {
+        for (qsizetype i = 0; i < 17; i += 3)
+            key.push_back(char32_t(hexValue(text[i]) * 16 + hexValue(text[i + 1])));
+        return key;
+    }
+    // A run of digits: a mark below every other character (digits sort
+    // first), the count of its digits past the leading zeros (the longer
+    // number is the larger), then those digits. Any other character: its
+    // case-folded code, above the mark.
+    constexpr char32_t digitRun = 1;
+    constexpr char32_t otherBase = 16;
+    key.reserve(std::size_t(text.size()) + 4);
+    for (qsizetype i = 0; i < text.size();) {
+        if (isDigit(text[i])) {
+            while (i < text.size() && text[i] == u'0')
+                ++i;
+            qsizetype end = i;
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
+            key.push_back(digitRun);
+            key.push_back(char32_t(end - i));
+            for (; i < end; ++i)
+                key.push_back(text[i].unicode());
+            continue;
+        }
+        key.push_back(otherBase + text[i].toCaseFolded().unicode());
+        ++i;
+    }
+    return key;
+}
+
 int NmWidgetListItem::Compare(QStringView a, QStringView b)
 {
     if (isMacAddress(a) && isMacAddress(b))

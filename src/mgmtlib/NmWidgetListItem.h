@@ -5,6 +5,8 @@
 // regard to case; a MAC address (six hex octets) compares by its octets.
 #include <QTreeWidgetItem>
 
+#include <string>
+
 class NmWidgetListItem : public QTreeWidgetItem {
 public:
     static constexpr int ItemType = QTreeWidgetItem::UserType + 1;
@@ -18,6 +20,12 @@ public:
     int Place() const { return m_place; }
     // Negative, zero or positive as a sorts before, with or after b.
     static int Compare(QStringView a, QStringView b);
+    // Compare's order as a key that compares with plain <, made once a text
+    // when many rows are sorted. Texts that are all MAC addresses (asMac)
+    // or none of them: equal MAC keys are equal rows, other equal keys are
+    // ordered by the exact texts, as Compare does.
+    static std::u32string SortKey(QStringView text, bool asMac);
+    static bool IsMacAddress(QStringView text);
 
 private:
     int m_place = -1;

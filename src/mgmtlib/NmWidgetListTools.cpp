@@ -42,7 +42,7 @@ NmWidgetListTools::NmWidgetListTools(QTreeWidget* view) : QObject(view), m_view(
         // Rarely many: the hidden ones are counted again.
         m_hidden = 0;
         for (int r = 0; r < m_view->topLevelItemCount(); ++r)
-            m_hidden += m_view->topLevelItem(r)->isHidden() ? 1 : 0;
+            m_hidden += m_view->isRowHidden(r, QModelIndex()) ? 1 : 0;
         emit ShownChanged();
     });
 }
@@ -88,18 +88,32 @@ QStringList textsOf(const QTreeWidgetItem* item, const QList<int>& columns)
     return texts;
 }
 
+// The top-level rows that have a selected cell, in the order shown, read
+// from the selection's ranges: cheap for a selection of every row.
+std::vector<int> selectedTopRows(const QTreeWidget* view)
+{
+    std::vector<bool> selected(static_cast<std::size_t>(view->topLevelItemCount()), false);
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
+        if (!range.parent().isValid())
+            for (int r = std::max(0, range.top()); r <= range.bottom() && r < int(selected.size()); ++r)
+                selected[std::size_t(r)] = true;
+    std::vector<int> rows;
+    for (std::size_t r = 0; r < selected.size(); ++r)
+        if (selected[r])
+            rows.push_back(int(r));
+    return rows;
+}
+
 } // namespace
 
 QString NmWidgetListTools::SelectedRowsCsv() const
 {
     const QList<int> columns = ShownColumns();
-    QList<QTreeWidgetItem*> selected = m_view->selectedItems();
-    std::sort(selected.begin(), selected.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return m_view->indexOfTopLevelItem(a) < m_view->indexOfTopLevelItem(b);
-    });
+    // By row number: an item's own row lookup is a search of the list.
+    const std::vector<int> rows = selectedTopRows(m_view);
     QString out;
-    for (const QTreeWidgetItem* item : selected)
-        out += NmCsvText::line(textsOf(item, columns));
+    for (const int row : rows)
+        out += NmCsvText::line(textsOf(m_view->topLevelItem(row), columns));
     return out;
 }
 
@@ -167,13 +181,31 @@ void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
     const int count = m_view->topLevelItemCount();
     std::vector<QString> texts(static_cast<std::size_t>(count));
     std::vector<int> ranked(static_cast<std::size_t>(count));
+    int macs = 0;
     for (int r = 0; r < count; ++r) {
         texts[std::size_t(r)] = m_view->topLevelItem(r)->text(column);
         ranked[std::size_t(r)] = r;
+        macs += NmWidgetListItem::IsMacAddress(texts[std::size_t(r)]) ? 1 : 0;
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [&texts](int a, int b) {
-        return NmWidgetListItem::Compare(texts[std::size_t(a)], texts[std::size_t(b)]) < 0;
-    });
+    if (macs != 0 && macs != count) {
+        // MAC addresses among other texts: pair by pair, as a row compares.
+        std::stable_sort(ranked.begin(), ranked.end(), [&texts](int a, int b) {
+            return NmWidgetListItem::Compare(texts[std::size_t(a)], texts[std::size_t(b)]) < 0;
+        });
+    } else {
+        // Each text's key made once: a sort compares each row many times.
+        const bool asMac = macs != 0;
+        std::vector<std::u32string> keys(static_cast<std::size_t>(count));
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            keys[r] = NmWidgetListItem::SortKey(texts[r], asMac);
+        std::stable_sort(ranked.begin(), ranked.end(), [&](int a, int b) {
+            const std::u32string& x = keys[std::size_t(a)];
+            const std::u32string& y = keys[std::size_t(b)];
+            if (x != y)
+                return x < y;
+            return !asMac && texts[std::size_t(a)] < texts[std::size_t(b)];
+        });
+    }
     bool allListItems = true;
     for (int place = 0; place < count; ++place) {
         QTreeWidgetItem* item = m_view->topLevelItem(ranked[std::size_t(place)]);
@@ -201,7 +233,11 @@ void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
             ordered << taken[from];
         }
         header->setSortIndicator(column, order);
+        // Taking the rows out showed them all again: the find text hides
+        // its rows anew once they are back.
         root->addChildren(ordered);
+        if (!m_filter.isEmpty())
+            ApplyFilter();
         if (current)
             m_view->setCurrentItem(current, std::max(0, currentColumn), QItemSelectionModel::NoUpdate);
         if (!selected.isEmpty()) {
@@ -253,22 +289,30 @@ void NmWidgetListTools::SetFilter(const QString& text)
 
 void NmWidgetListTools::ApplyFilter()
 {
+    // Rows are hidden by their row number: an item finds its own row by
+    // searching the list once its place changed (after a sort), which made
+    // a find over a large sorted list quadratic.
     const QList<int> columns = ShownColumns();
+    const QModelIndex top;
     int hidden = 0;
     for (int r = 0; r < m_view->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* item = m_view->topLevelItem(r);
+        const QTreeWidgetItem* item = m_view->topLevelItem(r);
         bool match = m_filter.isEmpty();
         for (qsizetype k = 0; !match && k < columns.size(); ++k)
             match = item->text(columns[k]).contains(m_filter, Qt::CaseInsensitive);
-        if (item->isHidden() == match)
-            item->setHidden(!match);
+        if (m_view->isRowHidden(r, top) == match)
+            m_view->setRowHidden(r, top, !match);
         hidden += match ? 0 : 1;
     }
     m_hidden = hidden;
     // A selected row that the find text hides is no longer the one acted on.
-    for (QTreeWidgetItem* item : m_view->selectedItems())
-        if (item->isHidden())
-            item->setSelected(false);
+    QItemSelection hiddenSelected;
+    const QAbstractItemModel* model = m_view->model();
+    for (const int row : selectedTopRows(m_view))
+        if (m_view->isRowHidden(row, top))
+            hiddenSelected.select(model->index(row, 0), model->index(row, m_view->columnCount() - 1));
+    if (!hiddenSelected.isEmpty())
+        m_view->selectionModel()->select(hiddenSelected, QItemSelectionModel::Deselect);
     emit ShownChanged();
 }
 
@@ -294,7 +338,13 @@ void NmWidgetListTools::RowAdded(QTreeWidgetItem* item)
 {
     if (!item || m_filter.isEmpty() || Matches(item))
         return;
-    item->setHidden(true);
+    // A new row is the last one, unless the caller inserted it elsewhere.
+    int row = m_view->topLevelItemCount() - 1;
+    if (row < 0 || m_view->topLevelItem(row) != item)
+        row = m_view->indexOfTopLevelItem(item);
+    if (row < 0)
+        return;
+    m_view->setRowHidden(row, QModelIndex(), true);
     ++m_hidden;
     emit ShownChanged();
 }

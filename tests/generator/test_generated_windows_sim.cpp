@@ -949,6 +949,80 @@ TEST(ListRowOrder, TextsSortAsAnAdministratorReadsThem)
     EXPECT_EQ(NmWidgetListItem::Compare(u"10.0.0.1", u"10.0.0.1"), 0);
 }
 
+// A sort of many rows orders them by keys made once a text: the keys must
+// order every pair exactly as Compare does, ties included.
+TEST(ListRowOrder, SortKeysOrderEveryPairAsCompareDoes)
+{
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    const auto keyOrder = [](const QString& a, const QString& b, bool asMac) {
+        const std::u32string x = NmWidgetListItem::SortKey(a, asMac), y = NmWidgetListItem::SortKey(b, asMac);
+        if (x != y)
+            return x < y ? -1 : 1;
+        return asMac ? 0 : a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+    };
+    const QStringList texts{"", "0", "00", "007", "7", "9", "10", "010", "a", "A", "a1", "a01", "a1b", "a10",
+                            "alpha", "Beta", "beta", "10.0.0.9", "10.0.0.10", "9.255.255.255", "2,5", "10-12",
+                            "1-3", "1-3,5", "port 2", "port 10", "Port 2", "-", " ", "\u00e9", "\u00c9t\u00e9",
+                            "123456789012345678901", "123456789012345678902", "x\x01", "x0"};
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(keyOrder(a, b, false), sign(NmWidgetListItem::Compare(a, b)))
+                << qPrintable(a) << " vs " << qPrintable(b);
+    const QStringList macs{"00-1A-00-00-00-00", "00-1a-00-00-00-00", "00:1A:00:00:00:00", "00-20-00-00-00-00",
+                           "00-19-FF-FF-FF-FF", "FF-FF-FF-FF-FF-FF"};
+    for (const QString& a : macs)
+        for (const QString& b : macs)
+            EXPECT_EQ(keyOrder(a, b, true), sign(NmWidgetListItem::Compare(a, b)))
+                << qPrintable(a) << " vs " << qPrintable(b);
+}
+
+// What a find text hides stays hidden through a sort, and a selected row it
+// hides is neither acted on nor copied.
+TEST(ListTools, FindTextKeepsHidingThroughSortsAndDropsHiddenRowsFromTheSelection)
+{
+    QTreeWidget view;
+    view.setColumnCount(2);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    NmWidgetListTools* tools = NmWidgetListTools::Attach(&view);
+    const QList<QStringList> rowsRead{{"3", "blue"}, {"1", "red"}, {"10", "black"}, {"2", "green"}, {"20", "blue"}};
+    for (const QStringList& texts : rowsRead)
+        view.addTopLevelItem(new NmWidgetListItem(texts));
+    const auto shown = [&] {
+        QStringList out;
+        for (int r = 0; r < view.topLevelItemCount(); ++r)
+            if (!view.topLevelItem(r)->isHidden())
+                out << view.topLevelItem(r)->text(0);
+        return out;
+    };
+    view.selectAll();
+    tools->SetFilter(QStringLiteral("BL"));
+    EXPECT_EQ(shown(), (QStringList{"3", "10", "20"}));
+    EXPECT_EQ(tools->ShownCount(), 3);
+    EXPECT_EQ(tools->TotalCount(), 5);
+    EXPECT_EQ(tools->SelectedRowsCsv(), QStringLiteral("3,blue\n10,black\n20,blue\n"));
+
+    tools->SortBy(0, Qt::DescendingOrder);
+    EXPECT_EQ(shown(), (QStringList{"20", "10", "3"}));
+    EXPECT_EQ(tools->ShownCount(), 3);
+    tools->SortBy(1, Qt::AscendingOrder);
+    EXPECT_EQ(shown(), (QStringList{"10", "20", "3"})); // black, blue, blue (stable)
+
+    // A row read while the find text is set is hidden unless it matches.
+    auto* other = new NmWidgetListItem(QStringList{"4", "yellow"});
+    view.addTopLevelItem(other);
+    tools->RowAdded(other);
+    auto* matching = new NmWidgetListItem(QStringList{"5", "blue"});
+    view.addTopLevelItem(matching);
+    tools->RowAdded(matching);
+    EXPECT_EQ(shown(), (QStringList{"10", "20", "3", "5"}));
+    EXPECT_EQ(tools->ShownCount(), 4);
+
+    tools->SetFilter(QString());
+    EXPECT_EQ(tools->ShownCount(), 7);
+    EXPECT_EQ(shown().size(), 7);
+}
+
 TEST_F(GeneratedWindowsOnSim, SortedListEditsTheRowChosenAndFindThenDeleteDeletesTheRowChosen)
 {
     const MenuCommand& c = command({"Layer 2", "CFM", "MD", "MD Table"});
