@@ -29,8 +29,43 @@ constexpr int FieldsPerRow = 2;
 constexpr int CellsPerField = 3;
 } // namespace
 
+void AccessProfileRuleForm::Spec::nameKeys(const char* key, const char* accessKey)
+{
+    const QString name = QLatin1String(key);
+    profileIdMustBeSet = name + QStringLiteral(" must be set.");
+    accessIdMustBeSet = QLatin1String(accessKey) + QStringLiteral(" must be set.");
+    someFieldEmpty = QStringLiteral("Some check field is empty");
+    duplicate = QStringLiteral("Has already a record with the same %1 and Access ID. Please change eithor of them.").arg(name);
+}
+
+namespace {
+// The columns of the common rules, from the fields' roles; the row status
+// box opens on createAndGo.
+void applyRoles(AccessProfileRuleForm::Spec& spec)
+{
+    using Role = AccessProfileRuleForm::Field::Role;
+    spec.createItem = spec.sixValueRowStatus ? AccessProfileRuleForm::SixValueCreateAndGo : 1;
+    spec.destroyItem = spec.sixValueRowStatus ? AccessProfileRuleForm::SixValueDestroy : 2;
+    for (AccessProfileRuleForm::Field& field : spec.fields) {
+        switch (field.role) {
+        case Role::Plain: break;
+        case Role::Protocol: spec.protocolColumn = field.column; break;
+        case Role::EnablePriority: spec.enablePriorityColumn = field.column; break;
+        case Role::Priority: spec.priorityColumn = field.column; break;
+        case Role::ReplacePriority: spec.replacePriorityColumn = field.column; break;
+        case Role::Permit: spec.permitColumn = field.column; break;
+        case Role::RowStatus:
+            spec.rowStatusColumn = field.column;
+            field.openItem = spec.createItem;
+            break;
+        }
+    }
+}
+} // namespace
+
 AccessProfileRuleForm::AccessProfileRuleForm(QWidget* owner, Spec spec) : TableEditorForm(owner), m_spec(std::move(spec))
 {
+    applyRoles(m_spec);
     setWindowTitle(QLatin1String(m_spec.caption));
     SetRefusesCloseWhileBusy(false);
     m_list = new QTreeWidget(this);
@@ -163,6 +198,15 @@ bool AccessProfileRuleForm::RequireHex(int column, int digits, bool upTo, const 
     if (fits && NmHexText::isHexDigits(text))
         return true;
     return Refuse(edit, message);
+}
+
+bool AccessProfileRuleForm::RequireMacs(std::initializer_list<int> columns)
+{
+    const QString invalidMac = QLatin1String(FormInputChecks::InvalidMacAddressCapital);
+    for (const int column : columns)
+        if (Ticked(column) && !FormInputChecks::RequireMacDigits(EditOf(column), invalidMac))
+            return false;
+    return true;
 }
 
 bool AccessProfileRuleForm::RequireNumberIn(int column, int low, int high, const QString& message)

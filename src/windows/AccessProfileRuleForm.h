@@ -17,6 +17,7 @@
 #include "windows/TableEditorForm.h"
 
 #include <QString>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -41,21 +42,27 @@ public:
     // The highest rate limit a rule takes.
     static constexpr int RxRateMaximum = 156249;
     static constexpr char MustBeActive[] = "Row State must be checked and set to active.";
+    static constexpr char InvalidData[] = "Invalid data!";
+    static constexpr char InvalidMask[] = "Invalid Mask!";
+    static constexpr char InvalidEthernetType[] = "Invalid Ethernet Type";
     // Row status items of the six-value list (active first).
     static constexpr int SixValueActive = 0;
     static constexpr int SixValueCreateAndGo = 3;
     static constexpr int SixValueDestroy = 5;
 
-    // One column's control.
+    // One column's control. A role tells the window which control the
+    // common rules (protocol exclusions, priority, permit, row status) use.
     struct Field {
         enum class Kind { Edit, Combo };
+        enum class Role { Plain, Protocol, EnablePriority, Priority, ReplacePriority, Permit, RowStatus };
         int column = 0;
         const char* control = nullptr; // object name
         const char* label = nullptr;
         Kind kind = Kind::Edit;
         const char* format = nullptr;  // of an edit
         const char* box = nullptr;     // the use check box; none: always written
-        int openItem = 0;              // of a combo box; -1: no item
+        int openItem = 0;              // of a combo box; -1: no item; row status: createItem
+        Role role = Role::Plain;
     };
     struct Spec {
         const char* caption = nullptr;
@@ -69,18 +76,22 @@ public:
         const char* editButton = "EditButton";
         std::vector<Field> fields;
         int portColumn = 0;
+        // The row status box lists the six RowStatus values (else active,
+        // createAndGo and destroy).
+        bool sixValueRowStatus = false;
+        // What each protocol item leaves out.
+        std::vector<std::vector<int>> protocolExclusions;
+        // Set by the window from the fields' roles and the row status list
+        // (-1: no such column). While Enable Priority is not "enabled" the
+        // priority and replace-priority controls are off.
         int rowStatusColumn = 0;
         int permitColumn = -1;
         int createItem = 1;  // createAndGo in the row status box
         int destroyItem = 2; // destroy
-        // Priority columns (-1: none): while Enable Priority is not
-        // "enabled" the priority and replace-priority controls are off.
         int enablePriorityColumn = -1;
         int priorityColumn = -1;
         int replacePriorityColumn = -1;
-        // The protocol box and what each protocol item leaves out.
         int protocolColumn = -1;
-        std::vector<std::vector<int>> protocolExclusions;
         QString profileIdMustBeSet;
         QString accessIdMustBeSet;
         QString someFieldEmpty = QLatin1String(SomeCheckedFieldEmpty);
@@ -92,6 +103,12 @@ public:
         // Refresh, Add and Edit wait for a read to end; reads run in the
         // background and a Stop button ends them.
         bool readsInBackground = false;
+
+        // The messages of a window whose profile key is called `key`
+        // ("Mask ID", "Profile ID", "IP Rule ID") and its access key
+        // `accessKey`: "<key> must be set.", "<accessKey> must be set.",
+        // "Some check field is empty" and the duplicate message.
+        void nameKeys(const char* key, const char* accessKey = "Access ID");
     };
 
     ~AccessProfileRuleForm() override;
@@ -134,6 +151,9 @@ protected:
     // Shows the message unless the edit's text is exactly `digits`
     // hexadecimal digits (up to `digits` and whole octets when upTo).
     bool RequireHex(int column, int digits, bool upTo, const QString& message);
+    // Shows "Invalid MAC Address" for the first ticked column whose text is
+    // not twelve hexadecimal digits.
+    bool RequireMacs(std::initializer_list<int> columns);
     // Shows the message unless the edit's text is a number from low to high.
     bool RequireNumberIn(int column, int low, int high, const QString& message);
     // The box is ticked and enabled.

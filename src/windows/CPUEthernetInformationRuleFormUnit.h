@@ -9,7 +9,6 @@ public:
     enum Column {
         ProfileId = 0, AccessId, Vlan, SourceMac, DestinationMac, Dot1p, EthernetType, Permit, RowStatus, Port
     };
-    static constexpr char InvalidEthernetType[] = "Invalid Ethernet Type";
 
     explicit TCPUEthernetInformationRuleForm(QWidget* owner = nullptr);
     ~TCPUEthernetInformationRuleForm() override;

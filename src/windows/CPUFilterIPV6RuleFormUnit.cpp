@@ -3,15 +3,15 @@
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
 #include "panel/FormInputChecks.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
 
 namespace {
 const FormRegistrar<TCPUFilterIPV6RuleForm> registered;
 
 using C = TCPUFilterIPV6RuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec cpuIpv6RuleSpec()
 {
@@ -27,19 +27,12 @@ AccessProfileRuleForm::Spec cpuIpv6RuleSpec()
         {C::FlowLabel, "FlowLabelEdit", "Flowlabel", Edit, "%h{l8f}", "cbxFlowLabel"},
         {C::SourceIpv6, "SourceIpv6Edit", "Source IPv6 Address", Edit, "%h{l32f}", "cbxSourceIpv6"},
         {C::DestinationIpv6, "DestIpv6Edit", "Destination IPv6 Address", Edit, "%h{l32f}", "cbxDestIpv6"},
-        {C::Permit, "PermitComboBox", "Permit", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", C::SixValueCreateAndGo},
+        F::Permit(C::Permit),
+        F::RowStatus(C::RowStatus),
     };
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
-    spec.createItem = C::SixValueCreateAndGo;
-    spec.destroyItem = C::SixValueDestroy;
-    spec.profileIdMustBeSet = QStringLiteral("Profile ID must be set.");
-    spec.accessIdMustBeSet = QStringLiteral("Access ID must be set.");
-    spec.someFieldEmpty = QStringLiteral("Some check field is empty");
-    spec.duplicate =
-        QStringLiteral("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+    spec.sixValueRowStatus = true;
+    spec.nameKeys("Profile ID");
     spec.addNeedsPermit = true;
     return spec;
 }

@@ -9,7 +9,6 @@ public:
     enum Column {
         ProfileId = 0, AccessId, Class, FlowLabel, SourceIpv6, DestinationIpv6, Permit, RowStatus, Port
     };
-    static constexpr char InvalidData[] = "Invalid data!";
 
     explicit TCPUFilterIPV6RuleForm(QWidget* owner = nullptr);
     ~TCPUFilterIPV6RuleForm() override;

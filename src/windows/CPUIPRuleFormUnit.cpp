@@ -3,15 +3,15 @@
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
 #include "panel/FormInputChecks.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
 
 namespace {
 const FormRegistrar<TCPUIPRuleForm> registered;
 
 using C = TCPUIPRuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec cpuIpRuleSpec()
 {
@@ -21,26 +21,15 @@ AccessProfileRuleForm::Spec cpuIpRuleSpec()
     spec.listName = "LV_CPUIPRule";
     spec.profileFormat = "%i{n1x3}";
     spec.accessFormat = "%i{n1x5}";
-    spec.fields = {
-        {C::Vlan, "VlanEdit", "VLAN", Edit, "%s{l32}", "cbxVlan"},
-        {C::SourceIp, "SourceIPEdit", "Source IP Address", Edit, "%s{l16}", "cbxSourceIP"},
-        {C::DestinationIp, "DestIPEdit", "Destination IP Address", Edit, "%s{l16}", "cbxDestIP"},
-        {C::Dscp, "DSCPEdit", "DSCP", Edit, "%i{n0x63l2}", "cbxDscp"},
-        {C::Protocol, "ProtocolComboBox", "Protocol", Combo, nullptr, "cbxProtocol", 0},
-        {C::Type, "edt_Type", "Type", Edit, "%i{n-1x255l3}", "chk_Type"},
-        {C::Code, "edt_Code", "Code", Edit, "%i{n-1x255l3}", "chk_Code"},
-        {C::SourcePort, "SourcePortEdit", "Source Port", Edit, "%i{n0x65535l5}", "cbxSourcePort"},
-        {C::DestinationPort, "DestPortEdit", "Destination Port", Edit, "%i{n0x65535l5}", "cbxDestPort"},
-        {C::FlagBits, "FlagEdit", "Flag Bits", Edit, "%i{n0x63l2}", "cbxFBs"},
-        {C::ProtocolId, "ProtocolIDEdit", "Protocol ID", Edit, "%i{n0x255l3}", "cbxProtocolID"},
+    spec.fields = F::IpMatch({C::Vlan, C::SourceIp, C::DestinationIp, C::Dscp, C::Protocol, C::Type, C::Code,
+                              C::SourcePort, C::DestinationPort, C::FlagBits, C::ProtocolId},
+                             "VLAN", "%s{l32}");
+    spec.fields.insert(spec.fields.end(), {
         {C::UserMask, "UserMaskEdit", "User Mask", Edit, "%s", "cbxUserMask"},
-        {C::Permit, "PermitComboBox", "Permit", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", 1},
-    };
+        F::Permit(C::Permit),
+        F::RowStatus(C::RowStatus),
+    });
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
-    spec.protocolColumn = C::Protocol;
     // By protocol item: none, icmp, igmp, tcp, udp, protocolId.
     spec.protocolExclusions = {
         {C::Type, C::Code, C::SourcePort, C::DestinationPort, C::FlagBits, C::ProtocolId, C::UserMask},
@@ -50,10 +39,8 @@ AccessProfileRuleForm::Spec cpuIpRuleSpec()
         {C::Type, C::Code, C::FlagBits, C::ProtocolId, C::UserMask},
         {C::Type, C::Code, C::SourcePort, C::DestinationPort, C::FlagBits},
     };
-    spec.profileIdMustBeSet = QStringLiteral("IP Rule ID must be set.");
-    spec.accessIdMustBeSet = QStringLiteral("IP Rule Access ID must be set.");
-    spec.duplicate =
-        QStringLiteral("Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.");
+    spec.nameKeys("IP Rule ID", "IP Rule Access ID");
+    spec.someFieldEmpty = QLatin1String(AccessProfileRuleForm::SomeCheckedFieldEmpty);
     return spec;
 }
 

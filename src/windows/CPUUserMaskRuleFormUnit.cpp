@@ -2,15 +2,15 @@
 
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
 
 namespace {
 const FormRegistrar<TCPUUserMaskRuleForm> registered;
 
 using C = TCPUUserMaskRuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec cpuUserMaskRuleSpec()
 {
@@ -28,12 +28,10 @@ AccessProfileRuleForm::Spec cpuUserMaskRuleSpec()
         {C::Offset32To47, "Edit4", "Payload Offset (32-47)", Edit, "%s{l32}", "CheckBox3"},
         {C::Offset48To63, "Edit5", "Payload Offset (48-63)", Edit, "%s{l32}", "CheckBox4"},
         {C::Offset64To79, "Edit6", "Payload Offset (64-79)", Edit, "%s{l32}", "CheckBox5"},
-        {C::Permit, "PermitComboBox", "Permit", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", 1},
+        F::Permit(C::Permit),
+        F::RowStatus(C::RowStatus),
     };
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
     spec.profileIdMustBeSet = QStringLiteral("Profile ID must be set.");
     spec.accessIdMustBeSet = QStringLiteral("Access ID must be set.");
     spec.duplicate = QStringLiteral(

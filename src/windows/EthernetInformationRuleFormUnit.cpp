@@ -2,18 +2,15 @@
 
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
-#include "panel/FormInputChecks.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
-
-#include <QLineEdit>
 
 namespace {
 const FormRegistrar<TEthernetInformationRuleForm> registered;
 
 using C = TEthernetInformationRuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec ethernetRuleSpec()
 {
@@ -23,36 +20,23 @@ AccessProfileRuleForm::Spec ethernetRuleSpec()
     spec.listName = "LV_EthernetRule";
     spec.profileEdit = "MaskIDEdit";
     spec.profileLabel = "Mask ID";
-    spec.fields = {
-        {C::RuleVlan, "VlanEdit", "Rule VLAN", Edit, "%s{l32}", "cbxVlan"},
-        {C::SourceMac, "SourceMacEdit", "Rule Source MAC Address", Edit, "%s{l12}", "cbxSourceMac"},
-        {C::DestinationMac, "DestMacEdit", "Rule Destination MAC Address", Edit, "%s{l12}", "cbxDestMac"},
-        {C::Dot1p, "Dot1pEdit", "Rule 802.1p", Edit, "%i{n0x7}", "cbx8021p"},
-        {C::EthernetType, "EthernetTypeEdit", "Rule Ethernet Type", Edit, "%s{l4}", "cbxEthernetType"},
-        {C::EnablePriority, "EnablePriorityComboBox", "Rule Enable Priority", Combo, nullptr, "cbxEnabledPriority", -1},
-        {C::Priority, "PriorityEdit", "Rule Priority", Edit, "%i{n0x7}", "cbxPriority"},
-        {C::ReplacePriority, "ReplaceComboBox", "Rule Replace Priority", Combo, nullptr, "cbxReplacePriority", -1},
-        {C::EnableReplaceDscp, "cbbEnableReplaceDscp", "Rule Enable Replace Dscp", Combo, nullptr,
-         "chkEnableReplaceDscp", 0},
-        {C::ReplaceDscp, "edtReplaceDscp", "Rule Replace Dscp", Edit, "%i{n0x63l2}", "chkRepDscp"},
-        {C::Permit, "PermitComboBox", "Permit Rule", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", 1},
+    spec.fields = F::EthernetMatch({C::RuleVlan, C::SourceMac, C::DestinationMac, C::Dot1p, C::EthernetType},
+                                   "Rule VLAN", "Rule 802.1p", "Rule Ethernet Type");
+    spec.fields.insert(spec.fields.end(), {
+        F::EnablePriority(C::EnablePriority, "Rule Enable Priority"),
+        F::Priority(C::Priority, "Rule Priority", "%i{n0x7}"),
+        F::ReplacePriority(C::ReplacePriority, "Rule Replace Priority"),
+        F::EnableReplaceDscp(C::EnableReplaceDscp, "Rule Enable Replace Dscp"),
+        F::ReplaceDscp(C::ReplaceDscp, "Rule Replace Dscp", "%i{n0x63l2}"),
+        F::Permit(C::Permit, "Permit Rule"),
+        F::RowStatus(C::RowStatus),
         {C::RxRate, "RxRateEdit", "Rule RX Rate", Edit, "%s{n64x1024000}", "cbxRxRate"},
-        {C::MaskVlan, "edt_maskvlan", "Mask VLAN", Edit, "%s{l4f}", "chk_maskvlan"},
-        {C::MaskSourceMac, "edt_maskSrcMac", "Mask Source MAC", Edit, "%s{M}", "chk_maskSrcMac"},
-        {C::MaskDestinationMac, "edt_maskDstMac", "Mask Destination MAC", Edit, "%s{M}", "chk_maskDstMac"},
-    };
+        F::MaskVlan(C::MaskVlan),
+        F::MaskSourceMac(C::MaskSourceMac),
+        F::MaskDestinationMac(C::MaskDestinationMac),
+    });
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
-    spec.enablePriorityColumn = C::EnablePriority;
-    spec.priorityColumn = C::Priority;
-    spec.replacePriorityColumn = C::ReplacePriority;
-    spec.profileIdMustBeSet = QStringLiteral("Mask ID must be set.");
-    spec.accessIdMustBeSet = QStringLiteral("Access ID must be set.");
-    spec.someFieldEmpty = QStringLiteral("Some check field is empty");
-    spec.duplicate =
-        QStringLiteral("Has already a record with the same Mask ID and Access ID. Please change eithor of them.");
+    spec.nameKeys("Mask ID");
     return spec;
 }
 
@@ -69,10 +53,8 @@ TEthernetInformationRuleForm::~TEthernetInformationRuleForm() = default;
 
 bool TEthernetInformationRuleForm::CheckFields()
 {
-    const QString invalidMac = QLatin1String(FormInputChecks::InvalidMacAddressCapital);
-    for (const int column : {SourceMac, DestinationMac, MaskSourceMac, MaskDestinationMac})
-        if (Ticked(column) && !FormInputChecks::RequireMacDigits(EditOf(column), invalidMac))
-            return false;
+    if (!RequireMacs({SourceMac, DestinationMac, MaskSourceMac, MaskDestinationMac}))
+        return false;
     if (Ticked(EthernetType) && !RequireHex(EthernetType, 4, false, QLatin1String(InvalidEthernetType)))
         return false;
     if (Ticked(Priority) && !RequireNumberIn(Priority, 0, 7, QLatin1String(PriorityOutOfRange)))

@@ -14,8 +14,6 @@ public:
     };
     static constexpr char PriorityOutOfRange[] = "Priority value should between 0-7";
     static constexpr char RxRateOutOfRange[] = "Rx Rate should between 0-156249";
-    static constexpr char InvalidEthernetType[] = "Invalid Ethernet Type";
-    static constexpr char InvalidMask[] = "Invalid Mask!";
 
     explicit TEthernetInformationRuleForm(QWidget* owner = nullptr);
     ~TEthernetInformationRuleForm() override;

@@ -3,6 +3,7 @@
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
 #include "panel/FormInputChecks.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
 
 #include <QLineEdit>
@@ -11,9 +12,8 @@ namespace {
 const FormRegistrar<TIPRuleForm> registered;
 
 using C = TIPRuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec ipRuleSpec()
 {
@@ -21,39 +21,25 @@ AccessProfileRuleForm::Spec ipRuleSpec()
     spec.caption = "IP Rule";
     spec.table = DataAccessProfileForms::ipRuleTable;
     spec.listName = "LV_IPRule";
-    spec.fields = {
-        {C::RuleVlan, "VlanEdit", "Rule VLAN", Edit, "%s{l16}", "cbxVlan"},
-        {C::SourceIp, "SourceIPEdit", "Source IP Address", Edit, "%s{l16}", "cbxSourceIP"},
-        {C::DestinationIp, "DestIPEdit", "Destination IP Address", Edit, "%s{l16}", "cbxDestIP"},
-        {C::Dscp, "DSCPEdit", "DSCP", Edit, "%i{n0x63l2}", "cbxDscp"},
-        {C::Protocol, "ProtocolComboBox", "Protocol", Combo, nullptr, "cbxProtocol", 0},
-        {C::Type, "edt_Type", "Type", Edit, "%i{n-1x255l3}", "chk_Type"},
-        {C::Code, "edt_Code", "Code", Edit, "%i{n-1x255l3}", "chk_Code"},
-        {C::SourcePort, "SourcePortEdit", "Source Port", Edit, "%i{n0x65535l5}", "cbxSourcePort"},
-        {C::DestinationPort, "DestPortEdit", "Destination Port", Edit, "%i{n0x65535l5}", "cbxDestPort"},
-        {C::FlagBits, "FlagEdit", "Flag Bits", Edit, "%i{n0x63l2}", "cbxFBs"},
-        {C::ProtocolId, "ProtocolIDEdit", "Protocol ID", Edit, "%i{n0x255l3}", "cbxProtocolID"},
-        {C::EnablePriority, "EnablePriorityComboBox", "Enable Priority", Combo, nullptr, "cbxEnabledPriority", -1},
-        {C::Priority, "PriorityEdit", "Priority", Edit, "%i{n0x7l1}", "cbxPriority"},
-        {C::ReplacePriority, "ReplaceComboBox", "Replace Priority", Combo, nullptr, "cbxReplacePriority", -1},
-        {C::EnableReplaceDscp, "cbbEnableReplaceDscp", "Enable Replace DSCP", Combo, nullptr, "chkEnableReplaceDscp", 0},
-        {C::ReplaceDscp, "edtReplaceDscp", "Replace DSCP", Edit, "%i{n0x63l2}", "chkRepDscp"},
-        {C::Permit, "PermitComboBox", "Permit", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", 1},
+    spec.fields = F::IpMatch({C::RuleVlan, C::SourceIp, C::DestinationIp, C::Dscp, C::Protocol, C::Type, C::Code,
+                              C::SourcePort, C::DestinationPort, C::FlagBits, C::ProtocolId},
+                             "Rule VLAN", "%s{l16}");
+    spec.fields.insert(spec.fields.end(), {
+        F::EnablePriority(C::EnablePriority, "Enable Priority"),
+        F::Priority(C::Priority, "Priority", "%i{n0x7l1}"),
+        F::ReplacePriority(C::ReplacePriority, "Replace Priority"),
+        F::EnableReplaceDscp(C::EnableReplaceDscp, "Enable Replace DSCP"),
+        F::ReplaceDscp(C::ReplaceDscp, "Replace DSCP", "%i{n0x63l2}"),
+        F::Permit(C::Permit),
+        F::RowStatus(C::RowStatus),
         {C::RxRate, "RxRateEdit", "RX Rate", Edit, "%i", "cbxRxRate"},
-        {C::MaskVlan, "edt_maskvlan", "Mask VLAN", Edit, "%s{l4f}", "chk_maskvlan"},
+        F::MaskVlan(C::MaskVlan),
         {C::MaskSourceIp, "edt_maskSrcIP", "Mask Source IP", Edit, "%s{I}", "chk_maskSrcIP"},
         {C::MaskDestinationIp, "edt_maskDstIP", "Mask Destination IP", Edit, "%s{I}", "chk_maskDstIP"},
-        {C::MaskSourcePort, "edt_maskSrcPort", "Mask Source Port", Edit, "%s{l4f}", "chk_maskSrcPort"},
-        {C::MaskDestinationPort, "edt_maskDstPort", "Mask Destination Port", Edit, "%s{l4f}", "chk_maskDstPort"},
-    };
+        F::MaskSourcePort(C::MaskSourcePort),
+        F::MaskDestinationPort(C::MaskDestinationPort),
+    });
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
-    spec.enablePriorityColumn = C::EnablePriority;
-    spec.priorityColumn = C::Priority;
-    spec.replacePriorityColumn = C::ReplacePriority;
-    spec.protocolColumn = C::Protocol;
     // By protocol item: none, icmp, igmp, tcp, udp, protocolId.
     spec.protocolExclusions = {
         {C::Protocol, C::Type, C::Code, C::SourcePort, C::DestinationPort},
@@ -63,10 +49,8 @@ AccessProfileRuleForm::Spec ipRuleSpec()
         {C::FlagBits, C::ProtocolId},
         {C::SourcePort, C::DestinationPort, C::FlagBits},
     };
-    spec.profileIdMustBeSet = QStringLiteral("IP Rule ID must be set.");
-    spec.accessIdMustBeSet = QStringLiteral("IP Rule Access ID must be set.");
-    spec.duplicate =
-        QStringLiteral("Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.");
+    spec.nameKeys("IP Rule ID", "IP Rule Access ID");
+    spec.someFieldEmpty = QLatin1String(AccessProfileRuleForm::SomeCheckedFieldEmpty);
     return spec;
 }
 

@@ -15,7 +15,6 @@ public:
         MaskDestinationPort
     };
     static constexpr char RxRateOutOfRange[] = "RX Rate should between 0-156249";
-    static constexpr char InvalidMask[] = "Invalid Mask!";
 
     explicit TIPRuleForm(QWidget* owner = nullptr);
     ~TIPRuleForm() override;

@@ -3,6 +3,7 @@
 #include "data/DataAccessProfileForms.h"
 #include "generator/NamedControl.h"
 #include "panel/PortUnitFormUnit.h"
+#include "windows/AccessProfileRuleFields.h"
 #include "windows/FormRegistry.h"
 
 #include <QCheckBox>
@@ -15,9 +16,8 @@ namespace {
 const FormRegistrar<TIpv6RuleForm> registered;
 
 using C = TIpv6RuleForm;
-using Field = AccessProfileRuleForm::Field;
-constexpr auto Edit = Field::Kind::Edit;
-constexpr auto Combo = Field::Kind::Combo;
+using F = AccessProfileRuleFields;
+constexpr auto Edit = F::Edit;
 
 AccessProfileRuleForm::Spec ipv6RuleSpec()
 {
@@ -30,28 +30,22 @@ AccessProfileRuleForm::Spec ipv6RuleSpec()
         {C::Class, "ClassEdit", "Class", Edit, "%i{n0x255l3}", "cbxClass"},
         {C::FlowLabel, "FlowLabelEdit", "Flow label", Edit, "%s", "cbxFlowLabel"},
         {C::SourceIpv6, "SourceIpv6Edit", "Source IPv6 Address", Edit, "%s{l32}", "cbxSourceIpv6"},
-        {C::EnablePriority, "EnablePriorityComboBox", "Enable Priority", Combo, nullptr, "cbxEnabledPriority", -1},
-        {C::Priority, "PriorityEdit", "Priority", Edit, "%i{n0x7l1}", "cbxPriority"},
-        {C::ReplacePriority, "ReplaceComboBox", "Replace Priority", Combo, nullptr, "cbxReplacePriority", -1},
-        {C::Permit, "PermitComboBox", "Permit", Combo, nullptr, "cbxPermit", 1},
-        {C::RowStatus, "RowComboBox", "Row Status", Combo, nullptr, "cbxRow", C::SixValueCreateAndGo},
-        {C::EnableReplaceDscp, "cbbEnableReplaceDscp", "Enable Replace DSCP", Combo, nullptr, "chkEnableReplaceDscp", 0},
-        {C::ReplaceDscp, "edtReplaceDscp", "Replace DSCP", Edit, "%i{n0x63l2}", "chkRepDscp"},
-        {C::Protocol, "ProtocolComboBox", "Protocol", Combo, nullptr, "cbxProtocol", 0},
-        {C::SourcePort, "SourcePortEdit", "Source Port", Edit, "%i{n0x65535l5}", "cbxSourcePort"},
-        {C::DestinationPort, "DestPortEdit", "Destination Port", Edit, "%i{n0x65535l5}", "cbxDestPort"},
+        F::EnablePriority(C::EnablePriority, "Enable Priority"),
+        F::Priority(C::Priority, "Priority", "%i{n0x7l1}"),
+        F::ReplacePriority(C::ReplacePriority, "Replace Priority"),
+        F::Permit(C::Permit),
+        F::RowStatus(C::RowStatus),
+        F::EnableReplaceDscp(C::EnableReplaceDscp, "Enable Replace DSCP"),
+        F::ReplaceDscp(C::ReplaceDscp, "Replace DSCP", "%i{n0x63l2}"),
+        F::Protocol(C::Protocol),
+        F::SourcePort(C::SourcePort),
+        F::DestinationPort(C::DestinationPort),
         {C::MaskSourceIpv6, "edt_maskSrcIpv6", "Mask Sourec IPv6 Address", Edit, "%s{l32f}", "chk_maskSrcIpv6"},
-        {C::MaskSourcePort, "edt_maskSrcPort", "Mask Source Port", Edit, "%s{l4f}", "chk_maskSrcPort"},
-        {C::MaskDestinationPort, "edt_maskDstPort", "Mask Destination Port", Edit, "%s{l4f}", "chk_maskDstPort"},
+        F::MaskSourcePort(C::MaskSourcePort),
+        F::MaskDestinationPort(C::MaskDestinationPort),
     };
     spec.portColumn = C::Port;
-    spec.rowStatusColumn = C::RowStatus;
-    spec.permitColumn = C::Permit;
-    spec.createItem = C::SixValueCreateAndGo;
-    spec.destroyItem = C::SixValueDestroy;
-    spec.enablePriorityColumn = C::EnablePriority;
-    spec.priorityColumn = C::Priority;
-    spec.replacePriorityColumn = C::ReplacePriority;
+    spec.sixValueRowStatus = true;
     spec.profileIdMustBeSet = QStringLiteral("Rule ID must be set.");
     spec.accessIdMustBeSet = QStringLiteral("Rule Access ID must be set.");
     spec.duplicate =

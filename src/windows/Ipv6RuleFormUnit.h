@@ -17,7 +17,6 @@ public:
         MaskSourcePort, MaskDestinationPort
     };
     static constexpr char InvalidIpv6[] = "Invalid Ipv6 Address value";
-    static constexpr char InvalidData[] = "Invalid data!";
     static constexpr char OneReplaceOnly[] = "Only Can Set Replace DSCP or Replace Tos Each Time!";
     // Position of "none" in the protocol box.
     static constexpr int ProtocolNone = 0;

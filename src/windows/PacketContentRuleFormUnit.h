@@ -11,7 +11,6 @@ public:
         EnableReplaceDscp, ReplaceDscp, Permit, Port, RowStatus, MaskSourceMac, MaskDestinationMac, MaskCTag,
         MaskSTag
     };
-    static constexpr char InvalidData[] = "Invalid data!";
 
     explicit TPacketContentRuleForm(QWidget* owner = nullptr);
     ~TPacketContentRuleForm() override;
