@@ -231,10 +231,6 @@ void DeviceBehaviour::afterCommit(const SetTransaction& transaction)
                                     change.kind == SetTransaction::RowChange::Kind::Created
                                         ? DeviceRules::RowEvent::Created
                                         : DeviceRules::RowEvent::Destroyed);
-        if (change.kind == SetTransaction::RowChange::Kind::Created)
-            for (const DeviceRules::RowCreation& creation : m_store.rules().rowCreations())
-                if (creation.entry == entry)
-                    creation.fill(m_store, change.instance);
         if (entry == VlanStaticEntry) {
             vlansChanged = true;
             if (change.kind == SetTransaction::RowChange::Kind::Destroyed)

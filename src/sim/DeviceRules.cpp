@@ -78,7 +78,3 @@ void DeviceRules::addGroupFollower(GroupFollower follower)
     m_groupFollowers.push_back(std::move(follower));
 }
 
-void DeviceRules::addRowCreation(RowCreation creation)
-{
-    m_rowCreations.push_back(std::move(creation));
-}

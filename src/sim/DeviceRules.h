@@ -68,7 +68,8 @@ public:
     // instance: the object read; stored: what the store holds for it.
     using ReadView = std::function<MibValue(const MibStore& store, const OidVector& instance, const MibValue& stored)>;
     // What follows a row of a table coming or going (rows of other tables
-    // that depend on it); runs once a set is committed.
+    // that depend on it, or columns the device fills itself, such as one
+    // that repeats a part of the index); runs once a set is committed.
     enum class RowEvent { Created, Destroyed };
     using RowEffect = std::function<void(MibStore& store, const OidVector& instance, RowEvent event)>;
     struct RowFollower {
@@ -87,17 +88,7 @@ public:
         std::function<void(MibStore& store)> effect;
     };
 
-    // Runs once a set has created a row of the table (its entry OID), with
-    // the row's instance: for columns the device fills itself, such as one
-    // that repeats a part of the index.
-    struct RowCreation {
-        OidVector entry;
-        std::function<void(MibStore& store, const OidVector& instance)> fill;
-    };
-
     void addConsistencyCheck(OidVector group, ConsistencyCheck check, bool checksDestroyedRows = false);
-    void addRowCreation(RowCreation creation);
-    const std::vector<RowCreation>& rowCreations() const { return m_rowCreations; }
     // A second action for the same object replaces the first.
     void addAction(Action action);
     // object: a scalar instance or a column (every cell of it).
@@ -122,5 +113,4 @@ private:
     std::vector<RowFollower> m_followers;
     std::map<std::string, std::int64_t> m_limits;
     std::vector<GroupFollower> m_groupFollowers;
-    std::vector<RowCreation> m_rowCreations;
 };

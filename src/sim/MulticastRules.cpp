@@ -260,11 +260,12 @@ void MulticastRules::install(MibStore& store)
         return vlanGroupRangeHolds(store, row);
     });
     // A new range's "To IP" is the last part of its index.
-    rules.addRowCreation({VlanGroupEntry, [](MibStore& target, const OidVector& instance) {
-                              const MibTable* table = target.table(VlanGroupEntry);
-                              if (table && instance.size() == 9)
-                                  putCell(target, *table, GroupToIp, instance, ipv4Value(addressOf(instance, 5)));
-                          }});
+    rules.addRowFollower(VlanGroupEntry,
+                         [](MibStore& target, const OidVector& instance, DeviceRules::RowEvent event) {
+                             const MibTable* table = target.table(VlanGroupEntry);
+                             if (event == DeviceRules::RowEvent::Created && table && instance.size() == 9)
+                                 putCell(target, *table, GroupToIp, instance, ipv4Value(addressOf(instance, 5)));
+                         });
     if (MibObject* action = store.find(ClearAction)) {
         action->value = MibValue::integer(ClearNothing);
         rules.addAction({ClearAction, MibValue::integer(ClearNothing), clearDynamicGroups});
