@@ -6,14 +6,18 @@
 // and the median of a few runs.
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
+#include "mgmtlib/NmSNMPSession.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
+#include "mgmtlib/SnmpEventProcessor.h"
 #include "support/VrxSimFixture.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,11 +33,39 @@ extern char** environ;
 
 namespace BenchSupport {
 
-// Seconds of a program run to its end with its output discarded; -1 when it failed.
-inline double runProgram(const std::vector<std::string>& arguments)
+// The module as a bench runs it: a GUI application on the offscreen
+// platform, its SNMP session (files in a temporary folder) and the event
+// processor started.
+struct ModuleSession {
+    ModuleSession(int& argc, char** argv) : offscreen(useOffscreen()), app(argc, argv)
+    {
+        NmSNMPSession::start(folder.path());
+        SnmpEventProcessor::instance().start();
+    }
+    static bool useOffscreen()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    bool offscreen;
+    QApplication app;
+    QTemporaryDir folder;
+};
+
+// Seconds of a program run to its end with its output discarded; -1 when it
+// failed. With peakKiB, its peak resident memory as /usr/bin/time tells it:
+// a program spawned from the bench would count the bench's memory as its own
+// (it shares it until it runs its own image).
+inline double runProgram(const std::vector<std::string>& arguments, long* peakKiB = nullptr)
 {
+    static const QTemporaryDir scratch;
+    const std::string peakFile = scratch.filePath(QStringLiteral("peak")).toStdString();
+    std::vector<std::string> command;
+    if (peakKiB)
+        command = {"/usr/bin/time", "-f", "%M", "-o", peakFile};
+    command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (const std::string& a : arguments)
+    for (const std::string& a : command)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -50,6 +82,10 @@ inline double runProgram(const std::vector<std::string>& arguments)
             seconds = clock.elapsed() / 1000.0;
     }
     posix_spawn_file_actions_destroy(&actions);
+    if (peakKiB) {
+        QFile peak(QString::fromStdString(peakFile));
+        *peakKiB = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toLong() : 0;
+    }
     return seconds;
 }
 

@@ -14,15 +14,12 @@
 
 #include "data/DataAccessProfileForms.h"
 #include "data/MenuCatalogue.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "panel/PortUnitFormUnit.h"
 #include "platform/GuiDialogs.h"
 #include "windows/FormRegistry.h"
 #include "windows/IPMaskInformationFormUnit.h"
 #include "windows/IPRuleUnit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -98,11 +95,8 @@ double addRule(TIPRuleForm* form, int access)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
+    const QTemporaryDir& folder = session.folder;
     NmDialogs::setHook([](const NmDialogs::Record& record) {
         ++boxesShown;
         std::printf("  message box: %s\n", qPrintable(record.text));

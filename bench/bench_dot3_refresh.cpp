@@ -8,17 +8,15 @@
 // time-out of 1 s, below the delay, where every read is answered only
 // after its retry and the simulator, which answers one request at a time,
 // is also busy with the retries.
+#include "BenchSupport.h"
 #include "data/MenuCatalogue.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 #include "windows/dot3PauseFormUnit.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -106,11 +104,7 @@ void scenario(const VrxSimFixture& sim, int timeoutCs)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
 
     VrxSimFixture sim({QStringLiteral("--delay-ms"), QString::number(DelayMs)});
     if (!sim.start()) {

@@ -5,16 +5,14 @@
 // turned into names. Prints the time of each run, the best and the median,
 // and the median against the 1 s budget. A count on the command line
 // replaces 200.
+#include "BenchSupport.h"
 #include "data/MenuCatalogue.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 #include "windows/LLDPRemoteFormUnit.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -57,11 +55,7 @@ double openOnce(const MenuCommand& command, int expectedRows)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
     const int remotes = argc > 1 ? std::atoi(argv[1]) : 200;
 
     VrxSimFixture sim({QStringLiteral("--lldp-remotes"), QString::number(remotes)});
@@ -69,12 +63,7 @@ int main(int argc, char* argv[])
         std::printf("vrx-sim did not start: %s\n", qPrintable(sim.output()));
         return 1;
     }
-    NmDefaultDevice& device = NmDefaultDevice::instance();
-    device.device.address = QStringLiteral("127.0.0.1");
-    device.device.port = sim.port();
-    device.security.version = NmSNMPSecurity::V2c;
-    device.security.readCommunity = QLatin1String(VrxSimFixture::ReadCommunity);
-    device.security.writeCommunity = QLatin1String(VrxSimFixture::WriteCommunity);
+    BenchSupport::useSimulator(sim);
 
     const MenuCommand* command = MenuCatalogue::find({"Layer 2", "LLDP", "Remote System Data", "Remote Table"});
     if (!command)

@@ -4,16 +4,14 @@
 // the end of its first read (the whole list in view), then Refresh. The
 // target is 500 groups in under a second; larger tables show how it grows.
 // A size on the command line runs only that size.
+#include "BenchSupport.h"
 #include "data/MenuCatalogue.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 #include "windows/IGMP_SnoopingGroupTableFormUnit.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,11 +91,7 @@ void scenario(int groups)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
     std::printf("IGMP snooping group window, first read and Refresh (vrx-sim on loopback):\n");
     if (argc > 1) {
         scenario(std::atoi(argv[1]));

@@ -11,15 +11,13 @@
 //     long input waits) and the memory the rows add.
 // Sizes: 5,000 and 50,000 rows without delay, 1,000 rows with --delay-ms 20
 // and 200; a size on the command line runs only that size (no delay).
+#include "BenchSupport.h"
 #include "data/DataBridgeMib.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "support/VrxSimFixture.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -29,9 +27,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,56 +36,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 const char* const PortColumn = "1.3.6.1.2.1.17.7.1.2.2.1.2";
 const char* const StatusColumn = "1.3.6.1.2.1.17.7.1.2.2.1.3";
 const char* const WindowPath = "VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information";
-
-struct Run {
-    double seconds = -1;
-    long peakKiB = 0;
-};
-
-// A program run to its end: wall time and peak resident memory. The peak is
-// taken by /usr/bin/time: a program spawned from this one would count this
-// process's memory as its own (it shares it until it runs its own image).
-Run runProgram(const std::vector<std::string>& arguments, bool peakMemory = false)
-{
-    static const QTemporaryDir scratch;
-    const std::string peakFile = scratch.filePath(QStringLiteral("peak")).toStdString();
-    std::vector<std::string> command;
-    if (peakMemory)
-        command = {"/usr/bin/time", "-f", "%M", "-o", peakFile};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (const std::string& a : command)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    Run run;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        run.seconds = clock.elapsed() / 1000.0;
-    if (peakMemory) {
-        QFile peak(QString::fromStdString(peakFile));
-        if (peak.open(QIODevice::ReadOnly))
-            run.peakKiB = peak.readAll().trimmed().toLong();
-    }
-    return run;
-}
 
 long residentKiB()
 {
@@ -213,9 +163,8 @@ void scenario(int rows, int delayMs, const QString& vrxctl)
 
     double bulkwalk = 0;
     for (const char* column : {PortColumn, StatusColumn})
-        bulkwalk += runProgram({"snmpbulkwalk", "-v2c", "-c", VrxSimFixture::ReadCommunity, "-On", "-t", "5", agent,
-                                column})
-                        .seconds;
+        bulkwalk += BenchSupport::runProgram(
+            {"snmpbulkwalk", "-v2c", "-c", VrxSimFixture::ReadCommunity, "-On", "-t", "5", agent, column});
     std::printf("  snmpbulkwalk, both columns     %8.3f s\n", bulkwalk);
 
     int got = 0;
@@ -229,11 +178,13 @@ void scenario(int rows, int delayMs, const QString& vrxctl)
     std::printf("  engine walk, asynchronous      %8.3f s  %6d rows  ratio to synchronous %.2f\n", async, got,
                 async / bulk);
 
-    const Run ctl = runProgram({vrxctl.toStdString(), "read", "-c", VrxSimFixture::ReadCommunity, "-t", "5",
-                                QStringLiteral("127.0.0.1:%1").arg(sim.port()).toStdString(), WindowPath},
-                               true);
-    std::printf("  vrxctl read                    %8.3f s  peak %6ld KiB  ratio %.2f\n", ctl.seconds, ctl.peakKiB,
-                ctl.seconds / bulkwalk);
+    long ctlPeakKiB = 0;
+    const double ctlSeconds = BenchSupport::runProgram(
+        {vrxctl.toStdString(), "read", "-c", VrxSimFixture::ReadCommunity, "-t", "5",
+         QStringLiteral("127.0.0.1:%1").arg(sim.port()).toStdString(), WindowPath},
+        &ctlPeakKiB);
+    std::printf("  vrxctl read                    %8.3f s  peak  %6ld KiB  ratio %.2f\n", ctlSeconds, ctlPeakKiB,
+                ctlSeconds / bulkwalk);
 
     const WindowRun window = fillWindow(sim.port());
     std::printf("  list window through the loop   %8.3f s  %6d rows  longest input wait %lld ms  +%ld KiB\n",
@@ -244,11 +195,7 @@ void scenario(int rows, int delayMs, const QString& vrxctl)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
     qputenv("SNMPCONFPATH", "/nonexistent");
     qputenv("MIBS", "");
     const QString vrxctl = QStringLiteral(VRX_BINARY_DIR "/bin/vrxctl");

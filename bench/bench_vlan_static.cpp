@@ -8,12 +8,9 @@
 #include "BenchSupport.h"
 
 #include "data/MenuCatalogue.h"
-#include "mgmtlib/NmSNMPSession.h"
-#include "mgmtlib/SnmpEventProcessor.h"
 #include "windows/FormRegistry.h"
 #include "windows/VlanStaticFormUnit.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -79,11 +76,8 @@ WindowRun openWindow()
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    NmSNMPSession::start(folder.path());
-    SnmpEventProcessor::instance().start();
+    BenchSupport::ModuleSession session(argc, argv);
+    const QTemporaryDir& folder = session.folder;
 
     if (!useBenchMib(folder.path(), "VRX-BENCH-MIB", BenchMib))
         return 1;
