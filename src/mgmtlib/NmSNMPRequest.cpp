@@ -736,9 +736,11 @@ void NmSNMPRequest::deliverQueuedRows()
             return; // the caller deleted the request
     } while (m_rowAskedInBatch && m_rowWanted && generation == m_walkGeneration && clock.nsecsElapsed() < batchNs);
     m_deliveringRows = false;
+    // A row asked for but not delivered here (time up, or a walk started
+    // over from a row's callback) comes from the next posted call.
     if (m_rowAskedInBatch) {
         m_rowAskedInBatch = false;
-        if (m_rowWanted && generation == m_walkGeneration)
+        if (m_rowWanted)
             postRow();
     }
 }
