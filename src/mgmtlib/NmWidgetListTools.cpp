@@ -270,9 +270,14 @@ void NmWidgetListTools::SortBy(int column, Qt::SortOrder order)
 
 bool NmWidgetListTools::Matches(const QTreeWidgetItem* item) const
 {
+    return m_filter.isEmpty() || MatchesIn(item, ShownColumns());
+}
+
+bool NmWidgetListTools::MatchesIn(const QTreeWidgetItem* item, const QList<int>& columns) const
+{
     if (m_filter.isEmpty())
         return true;
-    for (const int c : ShownColumns())
+    for (const int c : columns)
         if (item->text(c).contains(m_filter, Qt::CaseInsensitive))
             return true;
     return false;
@@ -296,10 +301,7 @@ void NmWidgetListTools::ApplyFilter()
     const QModelIndex top;
     int hidden = 0;
     for (int r = 0; r < m_view->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem* item = m_view->topLevelItem(r);
-        bool match = m_filter.isEmpty();
-        for (qsizetype k = 0; !match && k < columns.size(); ++k)
-            match = item->text(columns[k]).contains(m_filter, Qt::CaseInsensitive);
+        const bool match = MatchesIn(m_view->topLevelItem(r), columns);
         if (m_view->isRowHidden(r, top) == match)
             m_view->setRowHidden(r, top, !match);
         hidden += match ? 0 : 1;

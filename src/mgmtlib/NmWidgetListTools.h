@@ -65,6 +65,8 @@ private:
 
     void HeaderClicked(int column);
     void ApplyFilter();
+    // The find text in any of the columns (computed once for many rows).
+    bool MatchesIn(const QTreeWidgetItem* item, const QList<int>& columns) const;
 
     QTreeWidget* m_view;
     int m_sortColumn = -1;
