@@ -154,6 +154,7 @@ QStringList builtInTexts(NmCatalogue catalogue)
         QStringLiteral("Log database field not found!"),
         QStringLiteral("Bad syntax for the history chart of log!"),
         QStringLiteral("Unknown error code!"),
+        QStringLiteral("The table is incomplete: the agent does not advance the walk!"),
         };
     case NmCatalogue::Templates:
         return {

@@ -484,14 +484,23 @@ NmSNMPRequest::FetchOutcome NmSNMPRequest::settleFetch(int& code, const SnmpPdu&
     const std::size_t asked = bulk ? static_cast<std::size_t>(std::max(1, m_bulkBudget / width)) : 1;
     // A column that ends is told to slot 7 as well (once per column and walk,
     // so its texts cost nothing per row), for a subclass that watches how
-    // walks end.
-    const std::size_t complete
-        = m_walk->takeReply(reply, columns, [this](int column, const SnmpOid& asked, const SnmpOid& received) {
-              const int position = m_walkPositions[static_cast<std::size_t>(column)];
-              const QString base = baseOid(position);
-              const QString after = asked.toString();
-              columnEnded(base, after == base ? QString() : after, received.toString());
-          });
+    // walks end. An answer that is not past the OID asked after is no end
+    // but an agent that does not advance: the rest of the table was never
+    // read, so the walk fails rather than show part of it as complete.
+    bool stalled = false;
+    const std::size_t complete = m_walk->takeReply(
+        reply, columns, [this, &stalled](int column, const SnmpOid& asked, const SnmpOid& received) {
+            const int position = m_walkPositions[static_cast<std::size_t>(column)];
+            const QString base = baseOid(position);
+            const QString after = asked.toString();
+            columnEnded(base, after == base ? QString() : after, received.toString());
+            if (received <= asked)
+                stalled = true;
+        });
+    if (stalled) {
+        code = NmSNMPStatus::WalkNotAdvancing;
+        return FetchOutcome::Failed;
+    }
     if (bulk) {
         // Repetitions follow the reply: more while whole replies come back
         // inside the table, as many as fitted when the agent cut it short.

@@ -8,6 +8,7 @@
 //   USM 1401 ... 1414                -> 1100 - s   USM catalogue, s - 1401
 //   class errors -1 ... -23          -> s - 400    class catalogue, -1 - s
 //   anything else                    -> -528       library entry 28
+// -529 (entry 29) is the library's own: a walk the agent does not advance.
 // Library errors are -(500 + entry); -405 is the time-out.
 #include <QString>
 
@@ -48,8 +49,11 @@ public:
     static constexpr int LogFieldNotFound = -526;
     static constexpr int BadLogChartSyntax = -527;
     static constexpr int UnknownError = -528;
+    // A get-next answered with the OID asked for, or one before it: the
+    // table cannot be read to its end.
+    static constexpr int WalkNotAdvancing = -529;
     static constexpr int FirstLibraryError = VarFileUnreadable;
-    static constexpr int LastLibraryError = UnknownError;
+    static constexpr int LastLibraryError = WalkNotAdvancing;
 
     static int errorNumber(int engineStatus);
     // The catalogue text of an error number (as errorNumber gives them, or a

@@ -172,7 +172,6 @@ void VrxctlWindow::runRead(const std::function<bool()>& rowRead)
             failure = error;
     };
     r.missing.clear();
-    r.stuckAt.clear();
     try {
         if (!r.varList.isTable()) {
             bool ok = false;
@@ -199,12 +198,6 @@ void VrxctlWindow::runRead(const std::function<bool()>& rowRead)
     r.onError = nullptr;
     if (failure)
         throw VrxctlFailure(VrxctlFailure::Snmp, failure->message.trimmed());
-    // The window would end such a walk quietly with part of the table.
-    if (!r.stuckAt.isEmpty())
-        throw VrxctlFailure(VrxctlFailure::Snmp,
-                            QStringLiteral("vrxctl: the agent does not advance the walk (it answered %1 again); "
-                                           "the table cannot be read to its end")
-                                .arg(r.stuckAt));
 }
 
 QStringList VrxctlWindow::columnCaptions() const

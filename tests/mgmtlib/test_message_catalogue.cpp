@@ -44,9 +44,10 @@ TEST_F(MessageCatalogueTest, BuiltInCataloguesHaveTheirSizesAndKeyTexts)
         {NmCatalogue::SnmpUsm, 14, 12, "(SNMPv3USM) Unsupported PrivProtocol!"},
         {NmCatalogue::SnmpClass, 23, 4, "(SNMPClass) SNMP request timed out!"},
         {NmCatalogue::SnmpClass, 23, 8, "(SNMPClass)Unknown error code!"},
-        {NmCatalogue::Library, 29, 0, "Ok!"},
-        {NmCatalogue::Library, 29, 9, "Invalid IP Address or DNS name!"},
-        {NmCatalogue::Library, 29, 28, "Unknown error code!"},
+        {NmCatalogue::Library, 30, 0, "Ok!"},
+        {NmCatalogue::Library, 30, 9, "Invalid IP Address or DNS name!"},
+        {NmCatalogue::Library, 30, 28, "Unknown error code!"},
+        {NmCatalogue::Library, 30, 29, "The table is incomplete: the agent does not advance the walk!"},
         {NmCatalogue::Templates, 2, 1, "Set: [ERROR] Request:[VARLIST]. Receive at [TIME]."},
     };
     for (const auto& c : cases) {
@@ -112,7 +113,9 @@ TEST_F(MessageCatalogueTest, ShorterFileFallsBackToTheBuiltInTextOfThePosition)
     NmMessageCatalogue::load(NmCatalogue::Library, writeFile(QStringLiteral("nmsnmp.err"), "Alles gut!\n"));
     EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 0), QStringLiteral("Alles gut!"));
     EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 9), QStringLiteral("Invalid IP Address or DNS name!"));
-    EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 29), QString());
+    // An entry past the file's lines keeps its built-in text; past the built-in ones there is none.
+    EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 28), QStringLiteral("Unknown error code!"));
+    EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, 30), QString());
     EXPECT_EQ(NmMessageCatalogue::entry(NmCatalogue::Library, -1), QString());
     // Library errors are raised with the current text.
     try {

@@ -8,6 +8,7 @@
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest.h"
 #include "mgmtlib/NmSNMPSession.h"
+#include "mgmtlib/NmSNMPStatus.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "support/EngineSessionSuite.h"
 #include "support/QtPrinters.h"
@@ -124,50 +125,82 @@ TEST_F(RequestAgainstBadAgent, FewerOrMoreBindingsThanAsked)
     }
 }
 
-TEST_F(RequestAgainstBadAgent, OidsThatDoNotAdvanceEndTheWalk)
+// An agent that answers a get-next with the OID asked for, or one before
+// it, has not given the rest of the table: the walk fails with the
+// library's error after the rows it did give, synchronously and through
+// the event loop, instead of ending as if the table were complete.
+TEST_F(RequestAgainstBadAgent, OidsThatDoNotAdvanceFailTheWalkAfterTheRowsGiven)
 {
-    // Always row 1, whatever is asked.
-    ScriptedSnmpAgent agent([](std::uint8_t, const std::vector<SnmpOid>&) { return row(1); });
-    NmSNMPRequest r;
-    prepare(r, agent);
-    EXPECT_EQ(walk(r), 1);
-    EXPECT_EQ(agent.requests(), 2);
-    EXPECT_TRUE(reports.empty());
-}
+    struct Case {
+        const char* name;
+        ScriptedSnmpAgent::Script script;
+        int rows;     // rows given before the agent stopped advancing
+        int requests; // get-next requests the synchronous walk sent
+    };
+    const Case cases[] = {
+        // Always row 1, whatever is asked.
+        {"repeats", [](std::uint8_t, const std::vector<SnmpOid>&) { return row(1); }, 1, 2},
+        // 1, 2, then back to 1 again and again.
+        {"goes back",
+         [](std::uint8_t, const std::vector<SnmpOid>& oids) {
+             const bool atStart = oids[0].size() == columnA.size();
+             return row(atStart ? 1 : (oids[0][columnA.size()] == 1 ? 2 : 1));
+         },
+         2, 3},
+        // Column A repeats row 1 while column B goes on.
+        {"one column stuck",
+         [](std::uint8_t, const std::vector<SnmpOid>& oids) {
+             std::vector<Binding> b;
+             for (const SnmpOid& oid : oids) {
+                 if (oid.startsWith(columnA)) {
+                     b.push_back(Binding::integer(instance(columnA, 1), 1));
+                     continue;
+                 }
+                 const std::uint32_t nextB = oid.size() == columnB.size() ? 1 : oid[columnB.size()] + 1;
+                 b.push_back(nextB > 5 ? Binding::endOfMibView(oid) : Binding::integer(instance(columnB, nextB), 0));
+             }
+             return b;
+         },
+         1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSnmpAgent agent(c.script);
+        NmSNMPRequest r;
+        prepare(r, agent);
+        reports.clear();
+        bool ok = true;
+        int rows = 0;
+        for (bool more = r.read(ok, true); more && ok && rows < 50; more = r.read(ok, false))
+            ++rows;
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(agent.requests(), c.requests);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].code, NmSNMPStatus::WalkNotAdvancing);
+        EXPECT_EQ(reports[0].message,
+                  QStringLiteral("The table is incomplete: the agent does not advance the walk!"));
 
-TEST_F(RequestAgainstBadAgent, OidsThatGoBackEndTheWalk)
-{
-    // 1, 2, then back to 1 again and again.
-    ScriptedSnmpAgent agent([](std::uint8_t, const std::vector<SnmpOid>& oids) {
-        const bool atStart = oids[0].size() == columnA.size();
-        return row(atStart ? 1 : (oids[0][columnA.size()] == 1 ? 2 : 1));
-    });
-    NmSNMPRequest r;
-    prepare(r, agent);
-    EXPECT_EQ(walk(r), 2);
-    EXPECT_EQ(agent.requests(), 3);
-}
-
-TEST_F(RequestAgainstBadAgent, OneColumnStuckTheOtherAdvancing)
-{
-    // Column A repeats row 1; column B goes on to 5 rows, then ends.
-    // A column that has ended is asked no more.
-    ScriptedSnmpAgent agent([](std::uint8_t, const std::vector<SnmpOid>& oids) {
-        std::vector<Binding> b;
-        for (const SnmpOid& oid : oids) {
-            if (oid.startsWith(columnA)) {
-                b.push_back(Binding::integer(instance(columnA, 1), 1));
-                continue;
+        // Through the event loop: the same rows, then a finished record with the error.
+        std::vector<NmSNMPError> records;
+        NmSNMPRequest::ReplyFunction onReply;
+        onReply = [&](void*, const NmSNMPError& e, NmSNMPVarList&) {
+            records.push_back(e);
+            if (e.code == 0 && !e.finished) {
+                bool sent = false;
+                r.readAsync(sent, onReply, nullptr, false);
             }
-            const std::uint32_t nextB = oid.size() == columnB.size() ? 1 : oid[columnB.size()] + 1;
-            b.push_back(nextB > 5 ? Binding::endOfMibView(oid) : Binding::integer(instance(columnB, nextB), 0));
-        }
-        return b;
-    });
-    NmSNMPRequest r;
-    prepare(r, agent);
-    EXPECT_EQ(walk(r), 5);
-    EXPECT_EQ(r.varList[1].value, QStringLiteral("(NOTDONE)"));
+        };
+        r.readAsync(ok, onReply, nullptr, true);
+        ASSERT_TRUE(ok);
+        QElapsedTimer t;
+        t.start();
+        while ((records.empty() || !records.back().finished) && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(records.size(), static_cast<std::size_t>(c.rows + 1));
+        EXPECT_EQ(records.back().code, NmSNMPStatus::WalkNotAdvancing);
+        EXPECT_TRUE(records.back().finished);
+    }
 }
 
 TEST_F(RequestAgainstBadAgent, InstanceWithSubIdentifiersLeftOverIsNoRowOfTheTable)

@@ -52,6 +52,8 @@ TEST(StatusText, LibraryNumbers)
     EXPECT_EQ(NmSNMPStatus::message(-509), QStringLiteral("Invalid IP Address or DNS name!"));
     EXPECT_EQ(NmSNMPStatus::message(-515), QStringLiteral("Bad item type of SNMP variable list!"));
     EXPECT_EQ(NmSNMPStatus::message(-528), QStringLiteral("Unknown error code!"));
+    EXPECT_EQ(NmSNMPStatus::message(NmSNMPStatus::WalkNotAdvancing),
+              QStringLiteral("The table is incomplete: the agent does not advance the walk!"));
     EXPECT_EQ(NmSNMPStatus::message(12345), QStringLiteral("Unknown error code!"));
 }
 
