@@ -156,6 +156,40 @@ int printMenu(const TMainForm& form)
     return 0;
 }
 
+// Closes a window whose reads may still run: they are stopped first, so a
+// window that refuses to close while it reads can close once they have
+// ended; one that still stands when they had all the time they may take
+// is hidden, which ends its modal loop all the same.
+void closeWindow(QWidget* window)
+{
+    WindowBindings* bindings = WindowBindings::of(window);
+    if (!bindings) {
+        window->close();
+        return;
+    }
+    bindings->stopAll();
+    const int boundMs = bindings->closeWaitMs() + 2000;
+    QPointer<QWidget> target(window);
+    auto* poll = new QTimer(window);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [target, bindings, boundMs, clock, asked = false]() mutable {
+        if (!target || !target->isVisible())
+            return;
+        if (!asked && bindings->settled()) {
+            asked = true;
+            target->close();
+            if (!target || !target->isVisible())
+                return;
+        }
+        if (clock.elapsed() >= boundMs) {
+            std::fprintf(stderr, "vrx-screenshot: the window did not close after its reads were stopped\n");
+            target->hide();
+        }
+    });
+    poll->start(20);
+}
+
 // Opens the command's window through its menu item; once its first read
 // has finished (or waitMs has passed) saves its picture, prints its status
 // line and closes it.
@@ -202,7 +236,7 @@ int openWindow(TMainForm& form, const QString& pathText, const QString& output, 
         else if (!finished)
             std::fprintf(stderr, "vrx-screenshot: the window's first read did not finish within %d ms\n", waitMs);
         result = !saved ? 1 : finished ? 0 : 3;
-        window->close();
+        closeWindow(window);
     });
     clock.start();
     watch.start(20);

@@ -5,6 +5,7 @@
 
 #include "data/MenuCatalogue.h"
 #include "support/QtPrinters.h"
+#include "support/VrxSimFixture.h"
 #include "windows/FormRegistry.h"
 
 #include <QImage>
@@ -108,6 +109,30 @@ TEST_F(ScreenshotTest, OpenSavesTheWindowAfterItsFirstReadAndPrintsItsStatusLine
     const ToolRun aboutRun = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Help > About"), about} + device());
     EXPECT_EQ(aboutRun.exitCode, 0) << aboutRun.err.toStdString();
     EXPECT_FALSE(QImage(about).isNull());
+}
+
+// A window whose first read outlasts --wait-ms, one that refuses to close
+// while it reads among them: its reads are stopped, it closes, and the
+// program ends with 3 (a kill at the runner's bound would read -1).
+TEST_F(ScreenshotTest, AFirstReadThatOutlastsTheWaitEndsWithThreeOnceTheReadsAreStopped)
+{
+    const QStringList slowAgents[] = {
+        {QStringLiteral("--delay-ms"), QStringLiteral("6000")},
+        {QStringLiteral("--delay-ms"), QStringLiteral("1500"), QStringLiteral("--stop-after"), QStringLiteral("2")},
+    };
+    for (const QStringList& slowAgent : slowAgents) {
+        SCOPED_TRACE(slowAgent.join(QLatin1Char(' ')).toStdString());
+        VrxSimFixture slow(slowAgent);
+        ASSERT_TRUE(slow.start()) << slow.output().toStdString();
+        writeCfg(slow.port(), 1);
+        const QString picture = dir.filePath(QStringLiteral("member-switch.png"));
+        const ToolRun run = screenshot(QStringList{QStringLiteral("--open"), QStringLiteral("Single IP > Member Switch"),
+                                                   picture, QStringLiteral("--wait-ms"), QStringLiteral("3000")}
+                                       + device());
+        EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("did not finish within 3000 ms"))) << run.err.toStdString();
+        EXPECT_FALSE(QImage(picture).isNull());
+    }
 }
 
 TEST_F(ScreenshotTest, RefusesWhatItCannotOpenWithAClearMessage)
