@@ -54,7 +54,71 @@ void WindowBindings::adoptBinding(std::unique_ptr<NmSNMPRequest2Controls> bindin
         (void)binding.release(); // already ours
         return;
     }
+    QPointer<WindowBindings> self(this);
+    NmSNMPRequest2Controls* raw = binding.get();
+    raw->OnReadEvent = [self, raw](NmSNMPRequest2Controls::ReadEvent event) {
+        if (self)
+            self->readEvent(raw, event);
+    };
     m_bindings.push_back(std::move(binding));
+}
+
+namespace {
+using Pointers = std::vector<const NmSNMPRequest2Controls*>;
+void insertOnce(Pointers& set, const NmSNMPRequest2Controls* binding)
+{
+    if (std::find(set.begin(), set.end(), binding) == set.end())
+        set.push_back(binding);
+}
+void erase(Pointers& set, const NmSNMPRequest2Controls* binding)
+{
+    set.erase(std::remove(set.begin(), set.end(), binding), set.end());
+}
+} // namespace
+
+void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Controls::ReadEvent event)
+{
+    using Event = NmSNMPRequest2Controls::ReadEvent;
+    const bool trustedBefore = valuesTrusted();
+    switch (event) {
+    case Event::Started:
+        if (std::find(m_readOnce.begin(), m_readOnce.end(), binding) == m_readOnce.end())
+            insertOnce(m_awaitingFirstRead, binding);
+        break;
+    case Event::Stopped:
+        if (!binding->Request.varList.isTable())
+            break; // single values not read: nothing new to rest on
+        [[fallthrough]];
+    case Event::Succeeded:
+        erase(m_failedReads, binding);
+        erase(m_awaitingFirstRead, binding);
+        insertOnce(m_readOnce, binding);
+        break;
+    case Event::Failed:
+        insertOnce(m_failedReads, binding);
+        erase(m_awaitingFirstRead, binding);
+        if (!m_readOnce.empty()) {
+            // The error is on the status line already; say what it means for what is shown.
+            const QLatin1String stale(StaleText);
+            if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data())) {
+                if (!label->text().endsWith(stale))
+                    label->setText(label->text() + stale);
+            } else if (auto* bar = qobject_cast<QStatusBar*>(binding->StatusTarget.data())) {
+                if (!bar->currentMessage().endsWith(stale))
+                    bar->showMessage(bar->currentMessage() + stale);
+            }
+        }
+        break;
+    }
+    if (valuesTrusted() != trustedBefore)
+        emit trustChanged(valuesTrusted());
+}
+
+WindowBindings::DataState WindowBindings::dataState() const
+{
+    if (!m_failedReads.empty())
+        return !m_readOnce.empty() ? DataState::Stale : DataState::Failed;
+    return !m_readOnce.empty() && m_awaitingFirstRead.empty() ? DataState::Current : DataState::Unread;
 }
 
 bool WindowBindings::owns(const NmSNMPRequest2Controls* binding) const
@@ -116,6 +180,9 @@ bool WindowBindings::release()
     // and come here again.
     std::vector<std::unique_ptr<NmSNMPRequest2Controls>> bindings;
     bindings.swap(m_bindings);
+    m_failedReads.clear();
+    m_awaitingFirstRead.clear();
+    m_readOnce.clear();
     for (const auto& binding : bindings)
         binding->Request.active = false;
 

@@ -44,6 +44,22 @@ public:
     bool owns(const NmSNMPRequest2Controls* binding) const;
     const std::vector<std::unique_ptr<NmSNMPRequest2Controls>>& bindings() const { return m_bindings; }
 
+    // What the window's values rest on: a binding still waits for its
+    // first read, the last read of every binding succeeded, a read failed
+    // before any succeeded, or a read failed after an earlier success (the
+    // values shown are the older ones). A table walk the user stopped
+    // counts as read: its rows are the device's; a stopped read of single
+    // values changes nothing.
+    enum class DataState { Unread, Current, Failed, Stale };
+    DataState dataState() const;
+    // Whether a write may be built from what the window shows: every
+    // binding that was read has been read once with success and its last
+    // read did not fail. A window that reads nothing (it only writes) is
+    // trusted.
+    bool valuesTrusted() const { return m_failedReads.empty() && m_awaitingFirstRead.empty(); }
+    // Appended to the status line when a read fails after an earlier one succeeded.
+    static constexpr char StaleText[] = " The values shown may be stale: writes stay off until a Refresh succeeds.";
+
     // The ready flag.
     bool ready() const { return m_ready; }
     void setReady(bool ready);
@@ -78,9 +94,17 @@ public:
 
 signals:
     void readyChanged(bool ready);
+    // valuesTrusted() changed.
+    void trustChanged(bool trusted);
 
 private:
+    void readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Controls::ReadEvent event);
+
     QWidget* m_window;
     std::vector<std::unique_ptr<NmSNMPRequest2Controls>> m_bindings;
     bool m_ready = false;
+    // Bindings compared by address only, never called through these.
+    std::vector<const NmSNMPRequest2Controls*> m_failedReads;       // whose last read failed
+    std::vector<const NmSNMPRequest2Controls*> m_awaitingFirstRead; // started, never read with success
+    std::vector<const NmSNMPRequest2Controls*> m_readOnce;          // read with success at least once
 };

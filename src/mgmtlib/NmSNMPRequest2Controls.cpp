@@ -299,13 +299,37 @@ void NmSNMPRequest2Controls::PrepareSet() {}
 void NmSNMPRequest2Controls::GetDone() {}
 void NmSNMPRequest2Controls::SetDone() {}
 
+QString NmSNMPRequest2Controls::ErrorText(const NmSNMPError& error) const
+{
+    if (error.code != NmSNMPStatus::Timeout)
+        return error.message;
+    // A wrong community, a wrong port and a dead switch all time out: say
+    // which agent was asked, how, and how often.
+    static const char* const versions[] = {"SNMPv1", "SNMPv2c", "SNMPv2c", "SNMPv3"};
+    const unsigned version = Request.security.version;
+    const int tries = Request.retries + 1;
+    return error.message
+         + QStringLiteral(" (no answer from %1:%2, %3, %4 %5)")
+               .arg(Request.device.address)
+               .arg(Request.device.port)
+               .arg(QLatin1String(version < 4 ? versions[version] : "SNMP"))
+               .arg(tries)
+               .arg(QLatin1String(tries == 1 ? "try" : "tries"));
+}
+
 void NmSNMPRequest2Controls::ShowGetError(const NmSNMPError& error)
 {
     LastOperation = 0;
     if (StatusTarget)
-        ShowStatus(error.message);
+        ShowStatus(ErrorText(error));
     else
-        ShowMessageBox(error.message);
+        ShowMessageBox(ErrorText(error));
+}
+
+void NmSNMPRequest2Controls::NotifyRead(ReadEvent event) const
+{
+    if (OnReadEvent)
+        OnReadEvent(event);
 }
 
 void NmSNMPRequest2Controls::ShowSetResult(const NmSNMPError& result)
@@ -350,7 +374,15 @@ bool NmSNMPRequest2Controls::Get()
     BeforeGet();
     RowCount = 0;
     Busy = true;
-    return Asynchronous ? GetAsynchronous() : GetSynchronous();
+    NotifyRead(ReadEvent::Started);
+    const std::shared_ptr<bool> alive = m_alive;
+    try {
+        return Asynchronous ? GetAsynchronous() : GetSynchronous();
+    } catch (...) {
+        if (*alive)
+            NotifyRead(ReadEvent::Failed);
+        throw;
+    }
 }
 
 bool NmSNMPRequest2Controls::GetSynchronous()
@@ -390,11 +422,13 @@ bool NmSNMPRequest2Controls::GetSynchronous()
     if (!wasActive || !Request.active) {
         if (StatusTarget)
             ShowStatus(QString::fromLatin1(StopText));
+        NotifyRead(ReadEvent::Stopped);
         return false;
     }
     const bool success = ok && Request.errorCount() == errorsBefore;
     if (success && StatusTarget)
         ShowStatus(NmSNMPStatus::message(0));
+    NotifyRead(success ? ReadEvent::Succeeded : ReadEvent::Failed);
     return success;
 }
 
@@ -402,6 +436,7 @@ bool NmSNMPRequest2Controls::GetAsynchronous()
 {
     if (!Request.active) {
         Busy = false;
+        NotifyRead(ReadEvent::Stopped);
         return true;
     }
     bool started = false;
@@ -411,8 +446,10 @@ bool NmSNMPRequest2Controls::GetAsynchronous()
         Busy = false;
         throw;
     }
-    if (!started)
+    if (!started) {
         Busy = false;
+        NotifyRead(ReadEvent::Failed);
+    }
     return started;
 }
 
@@ -444,6 +481,8 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
             OnGetResult(this, reply);
         else
             ShowGetError(reply);
+        if (!gone())
+            NotifyRead(ReadEvent::Failed);
         return;
     }
 
@@ -456,8 +495,10 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
                 ++RowCount;
             }
             if (Request.active) {
-                if (!StartNextRead(false))
+                if (!StartNextRead(false)) {
                     Busy = false;
+                    NotifyRead(ReadEvent::Failed);
+                }
                 return;
             }
             GetDone();
@@ -471,7 +512,10 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
                     return;
                 if (OnGetResult)
                     OnGetResult(this, reply);
+                if (gone())
+                    return;
             }
+            NotifyRead(ReadEvent::Stopped);
             return;
         }
 
@@ -489,19 +533,26 @@ void NmSNMPRequest2Controls::GetReply(const NmSNMPError& reply)
             ShowStatus(NmSNMPStatus::message(0));
             if (OnGetResult)
                 OnGetResult(this, reply);
+            if (gone())
+                return;
         }
+        NotifyRead(ReadEvent::Succeeded);
     } catch (const NmException& e) {
         if (gone())
             return;
         Busy = false;
         LastOperation = 0;
         ShowRowFailure(e.message());
+        if (!gone())
+            NotifyRead(ReadEvent::Failed);
     } catch (const std::exception& e) {
         if (gone())
             return;
         Busy = false;
         LastOperation = 0;
         ShowRowFailure(QString::fromUtf8(e.what()));
+        if (!gone())
+            NotifyRead(ReadEvent::Failed);
     }
 }
 

@@ -44,6 +44,11 @@ public:
     int LastOperation = 1;       // 0 after a get, 1 after a set: picks the status template
     bool RefreshAfterSet = true; // after a set on a table list, get again
 
+    // What the window's frame hears of every get: that it started, and how
+    // it ended (the error, if any, is shown before it hears of it).
+    enum class ReadEvent { Started, Succeeded, Failed, Stopped };
+    std::function<void(ReadEvent event)> OnReadEvent;
+
     // The request starts from the default device. Its error callback shows
     // the errors a read reports (ShowGetError); windows may replace it.
     explicit NmSNMPRequest2Controls(QWidget* ownerWindow);
@@ -71,6 +76,9 @@ public:
     // first; selection goes unchanged to the request's write (empty: every
     // writable descriptor). True when the set succeeded (asynchronous: started).
     bool Set(bool refresh, bool prepare, const QString& selection = QString());
+    // The error's catalogue text, and for a time-out the agent that did not
+    // answer: "... timed out! (no answer from 192.0.2.10:161, SNMPv2c, 2 tries)".
+    QString ErrorText(const NmSNMPError& error) const;
     // Shows the result of a failed synchronous set as ShowSetResult does.
     void ReportSetError(const NmSNMPError& result);
     // A write that failed before or while it went out (an exception of the
@@ -122,6 +130,7 @@ private:
     void GetReply(const NmSNMPError& reply);
     void SetReply(const NmSNMPError& result);
     void ReportStopped();
+    void NotifyRead(ReadEvent event) const;
     // Library exceptions and plain failures of a row, shown where a get error would go.
     void ShowRowFailure(const QString& message);
 

@@ -5,12 +5,14 @@
 #include "mgmtlib/NmEditConstraint.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmSNMPRequest2Edits.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "mgmtlib/NmSNMPVarList.h"
 #include "mgmtlib/NmVarFlagGuard.h"
 #include "platform/GuiDialogs.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,53 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this)) {}
+namespace {
+// Where the window keeps what it wants of a write button while the frame holds it off.
+constexpr char WantsEnabled[] = "vrxWantsEnabled";
+// Set on an index control the frame locked for a selected row.
+constexpr char IndexLocked[] = "vrxIndexLocked";
+} // namespace
+
+TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this))
+{
+    connect(m_bindings, &WindowBindings::trustChanged, this, [this] { ApplyWriteGate(); });
+}
+
+bool TableEditorForm::IsWriteCaption(const QString& caption)
+{
+    // "Set", "Set Checked" (also misspelt), "Set Member", "Add", "Add Default", "Edit", "Delete".
+    const QString c = caption.simplified();
+    for (const char* verb : {"Set", "Add", "Edit", "Delete"}) {
+        const QLatin1String v(verb);
+        if (c == v || c.startsWith(v + QLatin1Char(' ')))
+            return true;
+    }
+    return false;
+}
+
+void TableEditorForm::ApplyWriteGate()
+{
+    const bool trusted = m_bindings->valuesTrusted();
+    m_gating = true;
+    for (QPushButton* button : m_writeButtons)
+        button->setEnabled(trusted && button->property(WantsEnabled).toBool());
+    m_gating = false;
+}
+
+bool TableEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !m_gating) {
+        auto* button = static_cast<QPushButton*>(watched);
+        // The window's own wish, taken from the button's own flag (not its parent's).
+        button->setProperty(WantsEnabled, !button->testAttribute(Qt::WA_Disabled));
+        if (!m_bindings->valuesTrusted() && button->isEnabled()) {
+            m_gating = true;
+            button->setEnabled(false);
+            m_gating = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 TableEditorForm::~TableEditorForm() = default;
 
@@ -65,7 +113,17 @@ QPushButton* TableEditorForm::MakeButton(const char* name, const QString& captio
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [clicked = std::move(clicked)] { clicked(); });
+    const bool writes = IsWriteCaption(caption);
+    connect(button, &QPushButton::clicked, this, [this, writes, clicked = std::move(clicked)] {
+        if (!writes || m_bindings->valuesTrusted())
+            clicked();
+    });
+    if (writes) {
+        m_writeButtons << button;
+        button->setProperty(WantsEnabled, true);
+        button->installEventFilter(this);
+        ApplyWriteGate();
+    }
     return button;
 }
 
@@ -93,8 +151,53 @@ QHBoxLayout* TableEditorForm::ButtonRow(std::initializer_list<QPushButton*> butt
 
 void TableEditorForm::WhenSelectionChanges(QTreeWidget* list, std::function<void()> handler)
 {
+    // The lock comes after the window's own handler, which may open its controls.
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [handler = std::move(handler)] { handler(); });
+            [this, list, handler = std::move(handler)] {
+                handler();
+                LockIndexControls(list);
+            });
+}
+
+void TableEditorForm::LockIndexControls(QTreeWidget* list)
+{
+    const bool locked = !list->selectedItems().isEmpty();
+    for (const auto& owned : m_bindings->bindings()) {
+        auto* binding = dynamic_cast<NmSNMPRequest2Edits*>(owned.get());
+        if (!binding || binding->ListView != list)
+            continue;
+        for (const auto& bound : binding->Bindings) {
+            if (!binding->Request.varList.at(bound->Index).has(NmVarFlag::Index))
+                continue;
+            for (const QPointer<QWidget>& control : bound->Controls) {
+                if (!control)
+                    continue;
+                auto* edit = qobject_cast<QLineEdit*>(control.data());
+                // Only what the frame locked is opened again: a control the
+                // window keeps locked stays so.
+                if (locked && !control->property(IndexLocked).toBool()) {
+                    const bool open = edit ? !edit->isReadOnly() : control->isEnabled();
+                    if (!open)
+                        continue;
+                    control->setProperty(IndexLocked, true);
+                    if (edit) {
+                        edit->setReadOnly(true);
+                        PaintLocked(edit, true);
+                    } else {
+                        control->setEnabled(false);
+                    }
+                } else if (!locked && control->property(IndexLocked).toBool()) {
+                    control->setProperty(IndexLocked, false);
+                    if (edit) {
+                        edit->setReadOnly(false);
+                        PaintLocked(edit, false);
+                    } else {
+                        control->setEnabled(true);
+                    }
+                }
+            }
+        }
+    }
 }
 
 void TableEditorForm::PaintLocked(QWidget* control, bool locked) const
@@ -144,8 +247,11 @@ bool TableEditorForm::EditsPass(const NmSNMPRequest2Edits& binding, std::initial
 
 void TableEditorForm::CountRows(QTreeWidget* list, QLabel* counter)
 {
-    const auto show = [list, counter] { counter->setText(QString::number(list->topLevelItemCount())); };
+    // Counted on the model, which emits modelReset from its own destructor
+    // while the list around it is no longer a QTreeWidget: the list must
+    // not be asked then.
     QAbstractItemModel* model = list->model();
+    const auto show = [model, counter] { counter->setText(QString::number(model->rowCount())); };
     connect(model, &QAbstractItemModel::rowsInserted, counter, show);
     connect(model, &QAbstractItemModel::rowsRemoved, counter, show);
     connect(model, &QAbstractItemModel::modelReset, counter, show);
@@ -162,6 +268,8 @@ NmSNMPRequest2Edits* TableEditorForm::CreateBinding(const NmSNMPVarDescriptor* t
         // the row typed there.
         binding->BindListView(list, false);
         binding->OnGetResult = m_bindings->readyWhenFinished();
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, list] { LockIndexControls(list); });
     }
     if (m_statusPanel)
         binding->SetStatusPanel(m_statusPanel);

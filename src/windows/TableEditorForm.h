@@ -7,11 +7,19 @@
 //
 // The window's ready flag (kept by the binding owner) is false while a
 // read or a write sequence is under way; writes and closing are refused
-// then with "Get data not complete" in a plain message box. Each write of
+// then with "Get data not complete" in a plain message box.
+//
+// Two rules hold for every table window here, whatever it does itself:
+// a button that writes (its caption says Set, Add, Edit or Delete) is off
+// until the window's reads have succeeded and again after one failed, so
+// nothing is written from values the device never gave; and while a row
+// of a bound list is selected, the controls of its index columns are
+// locked, so Set, Edit and Delete address that row. Each write of
 // a sequence waits for the device's answer, so a refused write ends the
 // sequence before the next one is sent; the flags are put back on every
 // way out, and the table is read again after a sequence that went through.
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -66,6 +74,11 @@ public:
     // Closing goes through here (Close, the title bar's button, Escape):
     // refused while a request is under way, else FormClose runs first.
     void done(int result) override;
+
+    // Whether a button with this caption writes to the device.
+    static bool IsWriteCaption(const QString& caption);
+    // The window's buttons that write.
+    const QList<QPushButton*>& WriteButtons() const { return m_writeButtons; }
 
 protected:
     // The status bar with its one panel, named as the window names it.
@@ -140,13 +153,23 @@ protected:
     // Runs before the window closes: deselect, clear grids, release bindings.
     virtual void FormClose();
 
+    // A write button turned on by the window while the values are not
+    // trusted is turned off again (the window's wish is kept for later).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     NmSNMPRequest2Edits* m_table = nullptr;
 
 private:
     void ShowError(NmSNMPRequest2Controls& binding, const QString& text, bool writing);
+    // Each write button on as the window wants it, and only while the values are trusted.
+    void ApplyWriteGate();
+    // Locks the index columns' controls of the bindings of the list while a row is selected.
+    void LockIndexControls(QTreeWidget* list);
 
     WindowBindings* m_bindings = nullptr;
     QLabel* m_statusPanel = nullptr;
     bool m_closing = false;
     bool m_refusesCloseWhileBusy = true;
+    QList<QPushButton*> m_writeButtons;
+    bool m_gating = false; // the frame itself turns a write button on or off
 };

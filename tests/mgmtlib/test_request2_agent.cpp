@@ -522,7 +522,8 @@ TEST_F(BindingsAgainstVrxSim, AValueThatDoesNotFitItsControlIsAStatusLineNotACra
 
 TEST_F(BindingsAgainstVrxSim, AnAgentThatDoesNotAnswer)
 {
-    pointDefaultDeviceAtVrxSim(freeLoopbackUdpPort());
+    const std::uint16_t silentPort = freeLoopbackUdpPort();
+    pointDefaultDeviceAtVrxSim(silentPort);
     for (const bool asynchronous : {false, true}) {
         VlanWindow w(asynchronous);
         w.binding->Request.timeout = 20; // hundredths of a second
@@ -537,7 +538,10 @@ TEST_F(BindingsAgainstVrxSim, AnAgentThatDoesNotAnswer)
             EXPECT_EQ(results, QList<int> {-405});
         } else {
             EXPECT_FALSE(got);
-            EXPECT_TRUE(w.panel->text().startsWith(QStringLiteral("Get: (SNMPClass) SNMP request timed out! Receive at")))
+            // The catalogue's text, then the agent that did not answer and how it was asked.
+            EXPECT_TRUE(w.panel->text().startsWith(
+                QStringLiteral("Get: (SNMPClass) SNMP request timed out! (no answer from 127.0.0.1:%1, SNMPv2c, 1 try) Receive at")
+                    .arg(silentPort)))
                 << w.panel->text().toStdString();
         }
         EXPECT_EQ(w.list->topLevelItemCount(), 0);

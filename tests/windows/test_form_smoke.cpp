@@ -14,10 +14,12 @@
 #include "generator/BoundedWait.h"
 #include "generator/WindowBindings.h"
 #include "mgmtlib/NmException.h"
+#include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "shell/MainUnit.h"
 #include "shell/MainWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "windows/FormRegistry.h"
+#include "windows/TableEditorForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -285,6 +289,110 @@ TEST_F(DedicatedFormsSmoke, AgainstAnAgentThatStopsAnsweringEveryReadEndsInTimeW
         EXPECT_TRUE(visit.form.isNull());
     }
     EXPECT_GT(reading, 0);
+}
+
+// A form made as the menu makes it (not shown, so no modal loop), after its
+// first reads have ended.
+std::unique_ptr<QDialog> openSettled(TMainForm& mainForm, const MenuCommand& c)
+{
+    std::unique_ptr<QDialog> form(FormRegistry::create(c, QStringLiteral("127.0.0.1"), &mainForm));
+    if (WindowBindings* owner = form ? WindowBindings::of(form.get()) : nullptr)
+        pumpUntil([owner] { return owner->settled(); }, 4 * ownWalkLimitMs(*owner) + 3000);
+    return form;
+}
+
+// Against an agent that does not answer the window's reads (a wrong read
+// community) but takes its writes: every window keeps its write buttons
+// off, its status line names the agent that did not answer, and nothing
+// reaches the device whatever is clicked.
+TEST_F(DedicatedFormsSmoke, AWindowWhoseReadsFailKeepsItsWritesOffAndSendsNothing)
+{
+    writeCfg(sim->port(), 1);
+    TMainForm mainForm(parameters());
+    NmDefaultDevice& device = NmDefaultDevice::instance();
+    device.security.readCommunity = QStringLiteral("not-the-community");
+    device.timeout = 20;
+    const qsizetype setsBefore = sim->sets().size();
+    const QString noAnswer = QStringLiteral("no answer from 127.0.0.1:%1").arg(sim->port());
+    int withWrites = 0;
+    for (const MenuCommand* c : registeredFormCommands()) {
+        if (!FormRegistry::find(QString::fromLatin1(c->formClass))->options.readsOnOpen)
+            continue;
+        SCOPED_TRACE(MenuCatalogue::pathText(*c).toStdString());
+        forgetBoxes();
+        std::unique_ptr<QDialog> form = openSettled(mainForm, *c);
+        ASSERT_TRUE(form);
+        const WindowBindings* owner = WindowBindings::of(form.get());
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->settled());
+        EXPECT_FALSE(owner->valuesTrusted());
+        EXPECT_TRUE(owner->statusText().contains(noAnswer)) << owner->statusText().toStdString();
+        if (auto* table = qobject_cast<TableEditorForm*>(form.get())) {
+            withWrites += table->WriteButtons().isEmpty() ? 0 : 1;
+            for (QPushButton* button : table->WriteButtons()) {
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+                button->setEnabled(true); // as a window's own rule would
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+                button->click();
+            }
+        }
+        pumpUntil([] { return false; }, 20);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_GT(withWrites, 0);
+    EXPECT_EQ(sim->sets().size(), setsBefore);
+}
+
+// After the first read, selecting a row of a window's list locks the
+// controls of the table's index columns (so Set, Edit and Delete address
+// that row); clearing the selection opens them again for Add.
+TEST_F(DedicatedFormsSmoke, ASelectedRowLocksTheControlsOfItsIndexColumns)
+{
+    writeCfg(sim->port(), 1);
+    TMainForm mainForm(parameters());
+    int listsChecked = 0;
+    for (const MenuCommand* c : registeredFormCommands()) {
+        if (!FormRegistry::find(QString::fromLatin1(c->formClass))->options.readsOnOpen)
+            continue;
+        SCOPED_TRACE(MenuCatalogue::pathText(*c).toStdString());
+        std::unique_ptr<QDialog> form = openSettled(mainForm, *c);
+        ASSERT_TRUE(form);
+        const WindowBindings* owner = WindowBindings::of(form.get());
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->valuesTrusted()) << owner->statusText().toStdString();
+        for (const auto& owned : owner->bindings()) {
+            auto* binding = dynamic_cast<NmSNMPRequest2Edits*>(owned.get());
+            if (!binding || !binding->ListView || binding->ListView->topLevelItemCount() == 0)
+                continue;
+            QTreeWidget* list = binding->ListView;
+            list->clearSelection();
+            // The index controls open while no row is selected.
+            QList<QWidget*> open;
+            for (const auto& bound : binding->Bindings) {
+                if (!binding->Request.varList.at(bound->Index).has(NmVarFlag::Index))
+                    continue;
+                for (const QPointer<QWidget>& control : bound->Controls) {
+                    auto* edit = qobject_cast<QLineEdit*>(control.data());
+                    if (control && (edit ? !edit->isReadOnly() : control->isEnabled()))
+                        open << control.data();
+                }
+            }
+            if (open.isEmpty())
+                continue;
+            ++listsChecked;
+            list->setCurrentItem(list->topLevelItem(0));
+            for (QWidget* control : open) {
+                auto* edit = qobject_cast<QLineEdit*>(control);
+                EXPECT_TRUE(edit ? edit->isReadOnly() : !control->isEnabled()) << control->objectName().toStdString();
+            }
+            list->clearSelection();
+            for (QWidget* control : open) {
+                auto* edit = qobject_cast<QLineEdit*>(control);
+                EXPECT_TRUE(edit ? !edit->isReadOnly() : control->isEnabled()) << control->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(listsChecked, 0);
 }
 
 // The menu enables a form command exactly when the registry holds its class,

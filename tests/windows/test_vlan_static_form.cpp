@@ -4,6 +4,8 @@
 // a read is under way.
 #include "WindowTestSupport.h"
 
+#include "generator/WindowBindings.h"
+#include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmSNMPRequest2Controls.h"
 #include "mgmtlib/NmSNMPVarDescriptor.h"
 #include "panel/PortUnitFormUnit.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -87,6 +90,19 @@ TEST_F(VlanStaticFormTest, OpensFromItsMenuItemAndShowsTheTable)
     EXPECT_TRUE(form->DeleteBtn->isEnabled());
     EXPECT_FALSE(form->AddBtn->isEnabled());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+// An agent that answers every get-next with the OID asked for gives VLAN 1
+// and then nothing more: the window says the table is incomplete instead
+// of showing part of it under "Get: Ok!".
+TEST_F(VlanStaticFormTest, AWalkTheAgentDoesNotAdvanceIsReportedNotShownAsComplete)
+{
+    startSim({QStringLiteral("--stuck-getnext")});
+    NmDefaultDevice::instance().bulkWalk = false;
+    openSettled();
+    const QString text = form->StatusPanel()->text();
+    EXPECT_FALSE(text.startsWith("Get: Ok!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The table is incomplete: the agent does not advance the walk!")) << text.toStdString();
 }
 
 TEST_F(VlanStaticFormTest, AddSendsOneRequestWithoutForbiddenPortsAndNamesAnUnnamedVlan)
@@ -207,6 +223,10 @@ TEST_F(VlanStaticFormTest, ARefusedThirdWriteEndsTheSequenceAndLeavesTheWindowUs
     EXPECT_FALSE(boxes.contains(TableEditorForm::GetDataNotComplete));
 }
 
+// During the first read nothing the window shows came from the device:
+// its write buttons stay off even where the window itself turns them on,
+// and closing is refused with the box. During a later read (a Refresh)
+// the writes are refused with the same box.
 TEST_F(VlanStaticFormTest, WritesAndClosingWaitForTheFirstRead)
 {
     startSim({"--delay-ms", "300"});
@@ -214,24 +234,100 @@ TEST_F(VlanStaticFormTest, WritesAndClosingWaitForTheFirstRead)
     form->show();
     ASSERT_FALSE(form->Bindings()->ready());
 
-    // No row yet: Set does nothing at all.
-    form->SetBtn->setEnabled(true);
-    form->SetBtn->click();
-    EXPECT_TRUE(boxes.isEmpty());
-
     form->ED_VLANID->setText("40");
-    for (QPushButton* button : {form->AddBtn, form->DeleteBtn}) {
+    for (QPushButton* button : {form->SetBtn, form->AddBtn, form->DeleteBtn}) {
         button->setEnabled(true);
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         button->click();
     }
+    EXPECT_TRUE(boxes.isEmpty());
     form->btnClose->click();
-    EXPECT_EQ(boxes, QStringList(3, TableEditorForm::GetDataNotComplete));
+    EXPECT_EQ(boxes, QStringList{TableEditorForm::GetDataNotComplete});
     EXPECT_TRUE(form->isVisible());
+
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(form->AddBtn->isEnabled()) << "the window's own wish comes back once the read succeeded";
+    boxes.clear();
+    form->RefreshBtn->click();
+    ASSERT_FALSE(form->Bindings()->ready());
+    form->ED_VLANID->setText("40");
+    form->AddBtn->click();
+    form->btnClose->click();
+    EXPECT_EQ(boxes, QStringList(2, TableEditorForm::GetDataNotComplete));
 
     ASSERT_TRUE(settle());
     form->btnClose->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(sim->sets().isEmpty());
+}
+
+// A read that fails leaves the writes off and says why, naming the agent;
+// a Refresh that succeeds turns them on; a Refresh that fails after that
+// says what is shown may be stale and turns the writes off again.
+TEST_F(VlanStaticFormTest, WritesFollowWhetherTheLastReadSucceeded)
+{
+    NmDefaultDevice& device = NmDefaultDevice::instance();
+    device.security.readCommunity = QStringLiteral("not-the-community");
+    device.timeout = 20;
+    openSettled();
+    const QString failed = form->StatusPanel()->text();
+    EXPECT_TRUE(failed.contains(QStringLiteral("timed out! (no answer from 127.0.0.1:%1, SNMPv2c, 2 tries)").arg(sim->port())))
+        << failed.toStdString();
+    EXPECT_EQ(form->LV_dot1qVlanStaticEntry->topLevelItemCount(), 0);
+    form->ED_VLANID->setText("40");
+    EXPECT_FALSE(form->AddBtn->isEnabled());
+    form->AddBtn->click();
+    EXPECT_TRUE(sim->sets().isEmpty());
+
+    // The bindings' requests took the community when the window opened.
+    const auto useReadCommunity = [this](const QString& community) {
+        for (const auto& binding : form->Bindings()->bindings())
+            binding->Request.security.readCommunity = community;
+    };
+    useReadCommunity(QLatin1String(VrxSimFixture::ReadCommunity));
+    form->RefreshBtn->click();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(form->StatusPanel()->text().startsWith("Get: Ok!")) << form->StatusPanel()->text().toStdString();
+    EXPECT_TRUE(form->AddBtn->isEnabled());
+    ASSERT_NE(row("1"), nullptr);
+
+    useReadCommunity(QStringLiteral("not-the-community"));
+    form->RefreshBtn->click();
+    ASSERT_TRUE(settle());
+    const QString stale = form->StatusPanel()->text();
+    EXPECT_TRUE(stale.contains("no answer from 127.0.0.1")) << stale.toStdString();
+    EXPECT_TRUE(stale.endsWith(QLatin1String(WindowBindings::StaleText))) << stale.toStdString();
+    EXPECT_FALSE(form->AddBtn->isEnabled());
+    form->SetBtn->setEnabled(true); // as a selected row would
+    EXPECT_FALSE(form->SetBtn->isEnabled());
+    form->AddBtn->click();
+    EXPECT_TRUE(sim->sets().isEmpty());
+}
+
+// The selected row is the row written: its VLAN ID cannot be typed over,
+// so Delete destroys the VLAN selected and not the one typed.
+TEST_F(VlanStaticFormTest, TheVlanIdOfASelectedRowIsLockedAndDeleteTakesTheSelectedRow)
+{
+    openSettled();
+    addVlan("100", "Hundred");
+    addVlan("20", "Twenty");
+    select("100");
+    EXPECT_TRUE(form->ED_VLANID->isReadOnly());
+    EXPECT_EQ(form->ED_VLANID->text(), "100");
+    form->ED_VLANID->selectAll();
+    QTest::keyClicks(form->ED_VLANID, "20");
+    EXPECT_EQ(form->ED_VLANID->text(), "100");
+    form->DeleteBtn->click();
+    ASSERT_TRUE(settle());
+
+    const auto sets = sim->sets();
+    ASSERT_EQ(sets.size(), 3);
+    ASSERT_EQ(sets[2].bindings.size(), 1);
+    EXPECT_EQ(sets[2].bindings[0].oid, column(5, 100));
+    EXPECT_EQ(row("100"), nullptr);
+    EXPECT_NE(row("20"), nullptr);
+    // No row selected: the VLAN ID is open for Add again.
+    EXPECT_FALSE(form->ED_VLANID->isReadOnly());
 }
 
 TEST_F(VlanStaticFormTest, StopEndsTheReadAndTheWindowCanClose)
