@@ -57,7 +57,8 @@ TEST(SimTooBig, AnAnswerLongerThanOneMessageIsTooBigInEveryVersion)
     // An answer that fits still comes whole.
     EXPECT_EQ(simGet(sim, bigOid), QStringLiteral("STRING: \"%1\"").arg(QString(1000, QLatin1Char('k'))));
 
-    // One line for each, none per binding.
+    // One line for each, none per binding (all of it read once it ended).
+    ASSERT_TRUE(sim.stop());
     const QString output = sim.output();
     EXPECT_EQ(output.count(QStringLiteral("vrx-sim: the answer to a get of 100 bindings does not fit one message of")),
               qsizetype(std::size(cases)))

@@ -128,6 +128,10 @@ TEST(NmSNMPSessionStart, DamagedOrUnwritableBootsFileStopsTheEngineAndIsNamed)
     EXPECT_EQ(raisedNumber([] { NmSNMPSession::startEngine(); }, &message), -508);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Error when saving SNMP engine boots counter! (/proc/NmSNMP_PP_BootCounter")))
         << message.toStdString();
+
+    // Later tests build SNMPv3 targets: a session whose boots file works.
+    static QTemporaryDir programFolder;
+    NmSNMPSession::start(programFolder.path());
 }
 
 TEST(NmSNMPSessionTarget, CommunityOrUserTargetFromTheRequestSettings)

@@ -9,12 +9,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
-#include <set>
-#include <thread>
-#include <vector>
-
 TEST(SnmpOidText, ParsesDottedDecimalAndRefusesEverythingElse)
 {
     struct Case {
@@ -152,30 +146,21 @@ TEST(SnmpBootCounterFile, CountsPerEngineAndRefusesDamage)
     }
 }
 
-TEST(SnmpBootCounterFile, IncreasesUnderALockSoThatEveryCallerGetsItsOwnCount)
+// One count more at each call, other engines' lines kept, the lock file
+// gone after; concurrent callers are other processes (vrxctl's tests run
+// twelve at once).
+TEST(SnmpBootCounterFile, IncreasesOneAtATimeAndLeavesDamageAlone)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("boots"));
     ASSERT_EQ(SnmpBootCounter::save(file, "engine-b", 40), SnmpBootCounter::Ok);
-
-    constexpr int Callers = 12;
-    std::vector<std::uint32_t> counts(Callers, 0);
-    std::vector<int> results(Callers, -99);
-    {
-        std::vector<std::jthread> callers;
-        for (int i = 0; i < Callers; ++i)
-            callers.emplace_back([&, i] { results[i] = SnmpBootCounter::increase(file, "engine-a", counts[i]); });
-    }
-    EXPECT_EQ(std::set<int>(results.begin(), results.end()), std::set<int>{SnmpBootCounter::Ok});
-    std::sort(counts.begin(), counts.end());
-    std::vector<std::uint32_t> expected(Callers);
-    std::iota(expected.begin(), expected.end(), 1u);
-    EXPECT_EQ(counts, expected);
     std::uint32_t boots = 0;
-    EXPECT_EQ(SnmpBootCounter::read(file, "engine-a", boots), SnmpBootCounter::Ok);
-    EXPECT_EQ(boots, std::uint32_t(Callers));
+    for (std::uint32_t expected = 1; expected <= 3; ++expected) {
+        EXPECT_EQ(SnmpBootCounter::increase(file, "engine-a", boots), SnmpBootCounter::Ok);
+        EXPECT_EQ(boots, expected);
+    }
     EXPECT_EQ(SnmpBootCounter::read(file, "engine-b", boots), SnmpBootCounter::Ok);
-    EXPECT_EQ(boots, 40u); // other engines' lines stay
+    EXPECT_EQ(boots, 40u);
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock")));
 
     // A damaged file is neither counted nor rewritten.
