@@ -11,3 +11,11 @@ void NmException::raiseLibrary(int errorNumber)
     const int entry = -errorNumber - 500;
     throw NmException(NmMessageCatalogue::entry(NmCatalogue::Library, entry), errorNumber);
 }
+
+void NmException::raiseLibrary(int errorNumber, const QString& detail)
+{
+    const int entry = -errorNumber - 500;
+    throw NmException(NmMessageCatalogue::entry(NmCatalogue::Library, entry) + QStringLiteral(" (") + detail
+                          + QLatin1Char(')'),
+                      errorNumber);
+}

@@ -15,6 +15,9 @@ public:
     // Raises the library catalogue entry of a library error number
     // (-501 ... -528 are entries 1 ... 28).
     [[noreturn]] static void raiseLibrary(int errorNumber);
+    // The same, with what it concerns (a file and why) after the entry:
+    // "<entry> (<detail>)".
+    [[noreturn]] static void raiseLibrary(int errorNumber, const QString& detail);
 
 private:
     QString m_message;

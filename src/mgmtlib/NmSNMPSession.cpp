@@ -14,13 +14,32 @@
 #include "snmp/SnmpTarget.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 const char* const NmSNMPSession::EngineId = "NmSNMP_PP_Application";
 const char* const NmSNMPSession::BootCounterFile = "NmSNMP_PP_BootCounter";
 
 namespace {
 bool started = false;
+bool engineStarted = false;
+QString bootsPath; // of the last start()
+
+// The file as the user finds it, and what is wrong with it.
+QString bootsFault(int result)
+{
+    const QString file = QFileInfo(bootsPath).absoluteFilePath();
+    switch (result) {
+    case SnmpBootCounter::Corrupt:
+        return file + QStringLiteral(": not a boots counter file; it is left as it is");
+    case SnmpBootCounter::ReadError:
+        return file + QStringLiteral(": cannot be read");
+    case SnmpBootCounter::Locked:
+        return file + QStringLiteral(": another program keeps it locked");
+    default:
+        return file + QStringLiteral(": cannot be written");
+    }
 }
+} // namespace
 
 QString NmSNMPSession::bootCounterPath(const QString& folder)
 {
@@ -35,29 +54,32 @@ void NmSNMPSession::start(const QString& folder)
     // The program's own folder: where the boots file lives (the current
     // directory when the folder text is empty). Net-SNMP is told to keep
     // any state of its own in a "netsnmp" folder below it.
-    const QString localBootsPath = HostPath::toLocal(bootCounterPath(folder));
     const QString stateFolder = folder.isEmpty() ? QDir::currentPath() : HostPath::toLocal(folder);
 
     SnmpSession& session = SnmpSession::instance();
     if (session.open(stateFolder) != 0)
         NmException::raiseLibrary(NmSNMPStatus::SessionNotCreated);
 
-    const QByteArray engineId(EngineId);
-    std::uint32_t boots = 0;
-    const int read = SnmpBootCounter::read(localBootsPath, engineId, boots);
-    // No file and no entry start the count at 0; a damaged file stops here.
-    if (read < -2)
-        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotLoaded);
-    if (read != SnmpBootCounter::Ok)
-        boots = 0;
-    ++boots;
-    if (SnmpBootCounter::save(localBootsPath, engineId, boots) != 0)
-        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotSaved);
-
-    session.setLocalEngine(engineId, boots);
+    bootsPath = HostPath::toLocal(bootCounterPath(folder));
+    engineStarted = false;
     NmDefaultDevice::instance().reset();
     SnmpEventProcessor::instance().start();
     started = true;
+}
+
+void NmSNMPSession::startEngine()
+{
+    if (!started || engineStarted)
+        return;
+    const QByteArray engineId(EngineId);
+    std::uint32_t boots = 0;
+    const int result = SnmpBootCounter::increase(bootsPath, engineId, boots);
+    if (result == SnmpBootCounter::WriteError)
+        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotSaved, bootsFault(result));
+    if (result != SnmpBootCounter::Ok)
+        NmException::raiseLibrary(NmSNMPStatus::EngineBootsNotLoaded, bootsFault(result));
+    SnmpSession::instance().setLocalEngine(engineId, boots);
+    engineStarted = true;
 }
 
 bool NmSNMPSession::isStarted()
@@ -75,6 +97,7 @@ SnmpTarget NmSNMPSession::buildTarget(const NmSNMPDevice& device, const NmSNMPSe
     target.retries = retries;
     target.timeout = timeout;
     if (security.version == NmSNMPSecurity::V3) {
+        startEngine();
         target.securityModel = security.securityModel;
         target.securityName = security.securityName.toUtf8();
         // Registered for every operation: a changed password takes effect at

@@ -18,13 +18,20 @@ public:
     static const char* const BootCounterFile; // "NmSNMP_PP_BootCounter"
 
     // Starts the session (once, at start-up): opens the protocol session,
-    // counts one more engine boot in the boots file under folder (the
-    // current directory when folder is empty), initialises the local v3
-    // engine, resets the default device and starts the event processor.
-    // Raises NmException -506, -507 or -508 on failure. A second call only
-    // resets the default device.
+    // takes the boots file under folder (the current directory when folder
+    // is empty) for startEngine(), resets the default device and starts the
+    // event processor. Raises NmException -506 on failure. A second call
+    // also resets the default device, and lets startEngine() count again.
     static void start(const QString& folder);
     static bool isStarted();
+
+    // SNMPv3 only (SNMPv1 and v2c runs never read or write the boots file):
+    // counts one more engine boot in the boots file, under the file's lock
+    // so that programs started together each get a count of their own, and
+    // initialises the local v3 engine with it. Once per start(); called by
+    // start-up as soon as the version is known to be 3, and by buildTarget()
+    // for every v3 target. Raises NmException -507 or -508, naming the file.
+    static void startEngine();
 
     // The boots file start() uses for a folder text: folder + "\" (added
     // only when missing) + the file name; just the file name when empty.

@@ -77,6 +77,10 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
         MainStartup::applyParameters(parameters, configurationFolder, m_launch, NmDefaultDevice::instance(), &overridden);
         for (const QString& line : std::as_const(overridden))
             std::fprintf(stderr, "vrx-module: %s\n", qPrintable(line));
+        // Only now is the version known: an SNMPv3 start counts its engine
+        // boot (and stops here when it cannot); v1 and v2c leave the file alone.
+        if (NmDefaultDevice::instance().security.version == NmSNMPSecurity::V3)
+            NmSNMPSession::startEngine();
     }
 
     VACM1->setEnabled(NmDefaultDevice::instance().security.version == NmSNMPSecurity::V3);

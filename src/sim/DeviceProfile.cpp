@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -20,8 +21,9 @@ struct Token {
 
 class LineParser {
 public:
-    LineParser(const std::string& name, MibStore& store, const std::set<std::string>& dynamicSources)
-        : m_name(name), m_store(store), m_dynamicSources(dynamicSources)
+    LineParser(const std::string& name, MibStore& store, const std::set<std::string>& dynamicSources,
+               const std::set<std::string>& limitNames)
+        : m_name(name), m_store(store), m_dynamicSources(dynamicSources), m_limitNames(limitNames)
     {
     }
 
@@ -341,6 +343,12 @@ private:
         std::int32_t value = 0;
         if (tokens.size() != 3 || tokens[1].quoted || !signed32(tokens[2].text, value) || value < 0)
             fail("expected: limit NAME NUMBER");
+        if (!m_limitNames.contains(tokens[1].text)) {
+            std::string known;
+            for (const std::string& name : m_limitNames)
+                known += (known.empty() ? "" : ", ") + name;
+            fail("unknown limit '" + tokens[1].text + "' (known: " + known + ")");
+        }
         m_store.rules().setLimit(tokens[1].text, value);
     }
 
@@ -441,32 +449,45 @@ private:
     std::string m_name;
     MibStore& m_store;
     const std::set<std::string>& m_dynamicSources;
+    const std::set<std::string>& m_limitNames;
     int m_line = 0;
 };
 
 } // namespace
 
-void DeviceProfile::load(const std::string& path, MibStore& store, const std::set<std::string>& dynamicSources)
+void DeviceProfile::load(const std::string& path, MibStore& store, const std::set<std::string>& dynamicSources,
+                         const std::set<std::string>& limitNames)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw ProfileError(path, 0, "cannot open the device profile: it is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw ProfileError(path, 0, "cannot open the device profile");
-    std::ostringstream text;
-    text << file.rdbuf();
+    // Read one byte past the bound to know whether the file ends within it.
+    std::string text(MaxFileBytes + 1, '\0');
+    file.read(text.data(), std::streamsize(text.size()));
     if (file.bad())
         throw ProfileError(path, 0, "cannot read the device profile");
-    loadText(text.str(), path, store, dynamicSources);
+    text.resize(std::size_t(file.gcount()));
+    if (text.size() > MaxFileBytes)
+        throw ProfileError(path, 0, "the device profile is longer than " + std::to_string(MaxFileBytes / (1024 * 1024))
+                                        + " MiB; is this a profile?");
+    loadText(text, path, store, dynamicSources, limitNames);
 }
 
 void DeviceProfile::loadText(const std::string& text, const std::string& name, MibStore& store,
-                             const std::set<std::string>& dynamicSources)
+                             const std::set<std::string>& dynamicSources, const std::set<std::string>& limitNames)
 {
-    LineParser parser(name, store, dynamicSources);
+    LineParser parser(name, store, dynamicSources, limitNames);
     std::istringstream lines(text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        if (line.size() > MaxLineBytes)
+            throw ProfileError(name, number,
+                               "the line is longer than " + std::to_string(MaxLineBytes / 1024) + " KiB; is this a text file?");
         if (line.find('\0') != std::string::npos)
             throw ProfileError(name, number, "the line holds a NUL byte; is this a text file?");
         parser.parseLine(line, number);

@@ -9,7 +9,8 @@
 //                                                none) fills rows created by sets
 //   action OID TYPE RESTING-VALUE                an object that goes back to rest
 //   limit NAME NUMBER                            a capacity of the device
-//                                                (DeviceRules::limit)
+//                                                (DeviceRules::limit), one of
+//                                                the names the loader is given
 //
 // TYPE: integer, gauge, counter, counter64, timeticks, ipaddress, oid, string
 // (text, may be quoted) or hex (octets as hex digits, ':' allowed between).
@@ -20,6 +21,7 @@
 // INDEX: see MibTable::parseIndexSpec.
 // One '{A..B}' in the OID repeats the line for A to B; '{}' in later fields
 // becomes the number, '{x}' its two hexadecimal digits.
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -27,8 +29,16 @@ class MibStore;
 
 class DeviceProfile {
 public:
-    // Throws ProfileError naming the file and line of the first fault.
-    static void load(const std::string& path, MibStore& store, const std::set<std::string>& dynamicSources);
+    // A profile is a text of a few hundred kilobytes at most; anything
+    // longer is not one (and /dev/zero never ends).
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t MaxLineBytes = 64 * 1024;
+
+    // dynamicSources: the names '@name' may take; limitNames: those of
+    // "limit" lines. Throws ProfileError naming the file and line of the
+    // first fault.
+    static void load(const std::string& path, MibStore& store, const std::set<std::string>& dynamicSources,
+                     const std::set<std::string>& limitNames);
     static void loadText(const std::string& text, const std::string& name, MibStore& store,
-                         const std::set<std::string>& dynamicSources);
+                         const std::set<std::string>& dynamicSources, const std::set<std::string>& limitNames);
 };

@@ -371,8 +371,9 @@ Faults, for reliability tests:
                             Repeatable; the first matching one wins
 
 Records:
-  --log-sets FILE           write one line per SET request received, in the
-                            order they arrive, to FILE (emptied at start):
+  --log-sets FILE           write one line per SET request that passed the
+                            access checks, in the order they arrive, to FILE
+                            (emptied at start):
                               TIME REQUEST-ID [OID TYPE VALUE]...
                             TIME in UTC (2026-12-14T01:02:03.456Z); TYPE
                             integer, gauge, counter, counter64, timeticks,

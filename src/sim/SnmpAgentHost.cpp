@@ -11,11 +11,14 @@
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -70,13 +73,61 @@ int receiveWithFaults(netsnmp_transport* transport, void* buffer, int size, void
     return -1;
 }
 
-// Sees every PDU that passed decoding and security, in arrival order,
-// before the agent works on it.
-int packetHandlerWithLog(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu, void* magic)
+// What the agent library logs while it works on one request, held back
+// until it is known whether the answer went out: an answer too long for a
+// datagram is otherwise reported with one line per binding.
+struct HeldLog {
+    bool holding = false;
+    std::string text;
+} g_heldLog;
+
+int holdLogMessage(int, int, void* message, void*)
 {
-    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu && g_host)
-        g_host->noteReceivedPdu(pdu);
-    return g_originalPacketHandler(operation, session, requestId, pdu, magic);
+    const auto* logged = static_cast<const snmp_log_message*>(message);
+    if (g_heldLog.holding && logged && logged->msg)
+        g_heldLog.text += logged->msg;
+    return 0;
+}
+
+bool isRead(const netsnmp_pdu* pdu)
+{
+    return pdu->command == SNMP_MSG_GET || pdu->command == SNMP_MSG_GETNEXT || pdu->command == SNMP_MSG_GETBULK;
+}
+
+// Sees every PDU that passed decoding and security, in arrival order. A
+// read whose answer does not fit one message is answered with tooBig
+// (RFC 3416 4.2.1), the way the agent library itself does not.
+int packetHandler(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu, void* magic)
+{
+    if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || !pdu || !g_host || !isRead(pdu))
+        return g_originalPacketHandler(operation, session, requestId, pdu, magic);
+    // The library consumes the request; the answer may need its header.
+    netsnmp_pdu* request = snmp_clone_pdu(pdu);
+    session->s_snmp_errno = SNMPERR_SUCCESS;
+    snmp_disable_stderrlog();
+    g_heldLog = {true, {}};
+    const u_int tooBigsBefore = snmp_get_statistic(STAT_SNMPOUTTOOBIGS);
+    const int result = g_originalPacketHandler(operation, session, requestId, pdu, magic);
+    const bool answeredTooBig = snmp_get_statistic(STAT_SNMPOUTTOOBIGS) != tooBigsBefore;
+    g_heldLog.holding = false;
+    snmp_enable_stderrlog();
+    // Too long for the message size the request allows (SNMPv3), or for a
+    // UDP datagram (the library leaves that to the socket for v1 and v2c).
+    const bool tooLong = session->s_snmp_errno == SNMPERR_TOO_LONG
+                         || (session->s_snmp_errno == SNMPERR_BAD_SENDTO && session->s_errno == EMSGSIZE);
+    if (tooLong && request) {
+        g_host->answerTooBig(session, request);
+    } else {
+        // SNMPv3 answers beyond the request's message size get their
+        // tooBig from the library itself.
+        if (answeredTooBig && request)
+            std::fprintf(stderr, "vrx-sim: %s: answered tooBig\n", g_host->tooBigNote(request).c_str());
+        if (request)
+            snmp_free_pdu(request);
+        std::fputs(g_heldLog.text.c_str(), stderr);
+    }
+    g_heldLog.text.clear();
+    return result;
 }
 
 void wakeUp(unsigned int, void*) {}
@@ -146,6 +197,33 @@ std::optional<MibValue> takeValue(const netsnmp_variable_list* var)
         return MibValue::ipAddress(std::string(reinterpret_cast<const char*>(var->val.string), var->val_len));
     case ASN_OCTET_STR:
         return MibValue::octets(std::string(reinterpret_cast<const char*>(var->val.string), var->val_len));
+    default:
+        return std::nullopt;
+    }
+}
+
+// The SNMP engine group (snmpEngine, 1.3.6.1.6.3.10.2.1) as the agent's
+// own SNMPv3 engine has it, whatever version asks: the store holds these
+// objects for their place in walks only.
+std::optional<MibValue> engineValue(const OidVector& instance, std::size_t maxMessageSize)
+{
+    static const OidVector group = {1, 3, 6, 1, 6, 3, 10, 2, 1};
+    if (instance.size() != group.size() + 2 || instance.back() != 0
+        || !std::equal(group.begin(), group.end(), instance.begin()))
+        return std::nullopt;
+    constexpr std::uint64_t Integer32Max = 2147483647;
+    switch (instance[group.size()]) {
+    case 1: { // snmpEngineID
+        u_char id[SNMP_MAXBUF_SMALL];
+        const std::size_t length = snmpv3_get_engineID(id, sizeof id);
+        return MibValue::octets(std::string(reinterpret_cast<const char*>(id), length));
+    }
+    case 2: // snmpEngineBoots
+        return MibValue::integer(std::int32_t(std::min<std::uint64_t>(snmpv3_local_snmpEngineBoots(), Integer32Max)));
+    case 3: // snmpEngineTime
+        return MibValue::integer(std::int32_t(std::min<std::uint64_t>(snmpv3_local_snmpEngineTime(), Integer32Max)));
+    case 4: // snmpEngineMaxMessageSize
+        return MibValue::integer(std::int32_t(std::min<std::uint64_t>(maxMessageSize, Integer32Max)));
     default:
         return std::nullopt;
     }
@@ -266,6 +344,7 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
     if (netsnmp_transport* transport = snmp_sess_transport(snmp_sess_pointer(main_session))) {
         g_originalRecv = transport->f_recv;
         transport->f_recv = receiveWithFaults;
+        m_transportMaxSize = transport->msgMaxSize;
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         if (getsockname(transport->sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
@@ -278,10 +357,17 @@ bool SnmpAgentHost::open(const SimOptions& options, const std::string& stateDir,
         *error = "the agent has no transport on " + endpoint;
         return false;
     }
-    if (m_setLog && main_session->callback) {
-        g_originalPacketHandler = main_session->callback;
-        main_session->callback = packetHandlerWithLog;
+    if (!main_session->callback) {
+        *error = "the agent library left its session without a packet handler";
+        return false;
     }
+    g_originalPacketHandler = main_session->callback;
+    main_session->callback = packetHandler;
+    // Held log messages reach the program through this handler only while
+    // a request is worked on.
+    if (netsnmp_log_handler* held = netsnmp_register_loghandler(NETSNMP_LOGHANDLER_CALLBACK, LOG_DEBUG))
+        held->token = strdup("vrx-sim-held");
+    snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, holdLogMessage, nullptr);
     // Wake the loop regularly so a stop request is seen promptly.
     snmp_alarm_register_hr(timeval{0, 200000}, SA_REPEAT, wakeUp, nullptr);
     return true;
@@ -319,11 +405,44 @@ bool SnmpAgentHost::admitMessage()
     return true;
 }
 
-void SnmpAgentHost::noteReceivedPdu(void* received)
+std::string SnmpAgentHost::tooBigNote(const void* requestPdu) const
+{
+    const auto* request = static_cast<const netsnmp_pdu*>(requestPdu);
+    const char* kind = request->command == SNMP_MSG_GET       ? "get"
+                       : request->command == SNMP_MSG_GETNEXT ? "get-next"
+                                                              : "get-bulk";
+    // A v3 request names the longest message it takes; the datagram limits every answer.
+    std::size_t limit = m_transportMaxSize;
+    if (request->version == SNMP_VERSION_3 && request->msgMaxSize > 0)
+        limit = std::min(limit, std::size_t(request->msgMaxSize));
+    return "the answer to a " + std::string(kind) + " of " + std::to_string(count_varbinds(request->variables))
+           + " bindings does not fit one message of " + std::to_string(limit) + " bytes";
+}
+
+void SnmpAgentHost::answerTooBig(void* sessionPointer, void* requestPdu)
+{
+    auto* session = static_cast<netsnmp_session*>(sessionPointer);
+    auto* reply = static_cast<netsnmp_pdu*>(requestPdu);
+    const std::string note = tooBigNote(reply);
+    // SNMPv2c and v3 answer with no bindings (RFC 3416); SNMPv1 with the
+    // request's own (RFC 1157).
+    if (reply->version != SNMP_VERSION_1) {
+        snmp_free_varbind(reply->variables);
+        reply->variables = nullptr;
+    }
+    reply->command = SNMP_MSG_RESPONSE;
+    reply->errstat = SNMP_ERR_TOOBIG;
+    reply->errindex = 0;
+    const bool sent = snmp_send(session, reply) != 0;
+    if (!sent)
+        snmp_free_pdu(reply);
+    std::fprintf(stderr, "vrx-sim: %s: %s\n", note.c_str(),
+                 sent ? "answered tooBig" : "the tooBig answer could not be sent either");
+}
+
+void SnmpAgentHost::recordSet(const void* received)
 {
     const auto* pdu = static_cast<const netsnmp_pdu*>(received);
-    if (!m_setLog || pdu->command != SNMP_MSG_SET)
-        return;
     std::vector<SetLogWriter::Binding> bindings;
     for (const netsnmp_variable_list* var = pdu->variables; var; var = var->next_variable) {
         SetLogWriter::Binding binding;
@@ -335,6 +454,13 @@ void SnmpAgentHost::noteReceivedPdu(void* received)
         bindings.push_back(std::move(binding));
     }
     m_setLog->record(pdu->reqid, bindings);
+}
+
+MibValue SnmpAgentHost::valueOf(const OidVector& instance, const MibObject& object) const
+{
+    if (auto engine = engineValue(instance, m_transportMaxSize))
+        return std::move(*engine);
+    return m_behaviour.valueOf(instance, object);
 }
 
 int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
@@ -349,7 +475,7 @@ int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
                 continue;
             const OidVector name = toVector(request->requestvb->name, request->requestvb->name_length);
             if (const MibObject* object = m_store.find(name))
-                putValue(request->requestvb, m_behaviour.valueOf(name, *object));
+                putValue(request->requestvb, valueOf(name, *object));
             else
                 netsnmp_set_request_error(info, request,
                                           m_store.knowsObjectOf(name) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
@@ -369,13 +495,19 @@ int SnmpAgentHost::handleRequests(void* requestInfo, void* requestList)
                 const std::vector<oid> sub = toNetSnmp(next->first);
                 snmp_set_var_objid(request->requestvb, sub.data(), sub.size());
             }
-            putValue(request->requestvb, m_behaviour.valueOf(next->first, next->second));
+            putValue(request->requestvb, valueOf(next->first, next->second));
         }
         return SNMP_ERR_NOERROR;
 
     case MODE_SET_RESERVE1:
-        if (!m_pendingSet || m_pendingSet->request != info->asp)
+        if (!m_pendingSet || m_pendingSet->request != info->asp) {
             m_pendingSet = std::make_unique<PendingSet>(m_store, info->asp);
+            // The first the agent shows us of a set: it passed the access
+            // checks (community or user allowed to write). Logged whole,
+            // every binding, whatever part of the tree each lies in.
+            if (m_setLog && info->asp && info->asp->pdu)
+                recordSet(info->asp->pdu);
+        }
         for (netsnmp_request_info* request = requests; request; request = request->next) {
             if (request->processed)
                 continue;

@@ -4,12 +4,16 @@
 // tree; communities and USM users are configured in memory, so no secret is
 // written to disk; the transport is wrapped so that faults can drop or delay
 // requests before they are parsed.
+#include "sim/MibOid.h"
+
 #include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class DeviceBehaviour;
+class MibValue;
+struct MibObject;
 class FaultInjector;
 class MibStore;
 class SetLogWriter;
@@ -36,10 +40,20 @@ public:
     // Entry points of the C callbacks; not for other callers.
     int handleRequests(void* requestInfo, void* requests);
     bool admitMessage();
-    void noteReceivedPdu(void* pdu);
+    // Sends the tooBig answer to a read (the request's PDU, consumed) and
+    // logs one line.
+    void answerTooBig(void* session, void* requestPdu);
+    // That line's text: the request and the message size it did not fit.
+    std::string tooBigNote(const void* requestPdu) const;
 
 private:
     struct PendingSet;
+
+    // One line of the set log for a SET that passed the access checks.
+    void recordSet(const void* pdu);
+    // What the agent answers for a stored object: the engine's own values
+    // for the snmpEngine group, else the device's.
+    MibValue valueOf(const OidVector& instance, const MibObject& object) const;
 
     MibStore& m_store;
     DeviceBehaviour& m_behaviour;
@@ -47,6 +61,7 @@ private:
     SetLogWriter* m_setLog = nullptr;
     bool m_open = false;
     std::uint16_t m_boundPort = 0;
+    std::size_t m_transportMaxSize = 0; // the longest message the agent sends
     const volatile std::sig_atomic_t* m_stop = nullptr;
     std::unique_ptr<PendingSet> m_pendingSet;
 };

@@ -83,6 +83,11 @@ void deleteGuestVlan(MibStore& store, const OidVector&, const MibValue& written)
 
 } // namespace
 
+std::set<std::string> SwitchRules::limitNames()
+{
+    return {AccessProfileRules::RulesPerProfileLimit, AccessProfileRules::RuleEntriesLimit};
+}
+
 void SwitchRules::install(MibStore& store)
 {
     DeviceRules& rules = store.rules();

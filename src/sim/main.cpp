@@ -130,7 +130,7 @@ int main(int argc, char** argv)
     DeviceBehaviour behaviour(store);
     const std::string profile = options.profilePath.empty() ? defaultProfile().string() : options.profilePath;
     try {
-        DeviceProfile::load(profile, store, DeviceBehaviour::dynamicSources());
+        DeviceProfile::load(profile, store, DeviceBehaviour::dynamicSources(), SwitchRules::limitNames());
         ForwardingTableFiller::fill(store, options.fdbEntries);
         StaticVlanFiller::fill(store, options.staticVlans);
         // Everything the module's generated windows read that the profile

@@ -1,6 +1,7 @@
 #include "snmp/SnmpBootCounter.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QList>
 
@@ -93,4 +94,20 @@ int SnmpBootCounter::save(const QString& fileName, const QByteArray& engineId, s
             return WriteError;
     }
     return out.commit() ? Ok : WriteError;
+}
+
+int SnmpBootCounter::increase(const QString& fileName, const QByteArray& engineId, std::uint32_t& boots)
+{
+    boots = 0;
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return lock.error() == QLockFile::LockFailedError ? Locked : WriteError;
+    std::uint32_t count = 0;
+    const int found = read(fileName, engineId, count);
+    if (found != Ok && found != NoFile && found != NoEntry)
+        return found;
+    const int saved = save(fileName, engineId, count + 1);
+    if (saved == Ok)
+        boots = count + 1;
+    return saved;
 }

@@ -37,6 +37,8 @@ std::uint8_t parseVersion(const QString& text)
     usageError(QStringLiteral("-v takes 1, 2c or 3, not \"%1\"").arg(text));
 }
 
+// The values of -l, -a and -x are not repeated in their errors: a password
+// typed in the wrong place would otherwise end up on the screen.
 std::int32_t parseLevel(const QString& text)
 {
     static const QHash<QString, std::int32_t> levels = {
@@ -48,7 +50,7 @@ std::int32_t parseLevel(const QString& text)
     };
     const auto it = levels.find(nameKey(text));
     if (it == levels.end())
-        usageError(QStringLiteral("-l takes noAuthNoPriv, authNoPriv or authPriv, not \"%1\"").arg(text));
+        usageError(QStringLiteral("-l takes the security level: noAuthNoPriv, authNoPriv or authPriv"));
     return it.value();
 }
 
@@ -62,7 +64,7 @@ std::int32_t parseAuthProtocol(const QString& text)
     };
     const auto it = protocols.find(nameKey(text));
     if (it == protocols.end())
-        usageError(QStringLiteral("-a takes MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512, not \"%1\"").arg(text));
+        usageError(QStringLiteral("-a takes the authentication protocol: MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512"));
     return it.value();
 }
 
@@ -75,7 +77,7 @@ std::int32_t parsePrivProtocol(const QString& text)
     };
     const auto it = protocols.find(nameKey(text));
     if (it == protocols.end())
-        usageError(QStringLiteral("-x takes DES, AES, AES-192 or AES-256, not \"%1\"").arg(text));
+        usageError(QStringLiteral("-x takes the privacy protocol: DES, AES, AES-192 or AES-256"));
     return it.value();
 }
 
@@ -100,7 +102,9 @@ QString parseContextEngineId(const QString& text)
 }
 
 // A dotted IPv4 address (four numbers of 0-255), or a DNS name: labels of
-// letters, digits and hyphens, not all of it numbers and dots.
+// letters, digits and hyphens whose last label is no number. The resolver
+// reads names ending in a number ("0x7f.1", "2130706433") as addresses in a
+// short, octal or hexadecimal form: another place than the one written.
 bool isHostName(const QString& host)
 {
     static const QRegularExpression dotted(QStringLiteral("^[0-9.]+$"));
@@ -117,7 +121,9 @@ bool isHostName(const QString& host)
     }
     static const QRegularExpression name(QStringLiteral(
         "^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\.?$"));
-    return name.match(host).hasMatch();
+    static const QRegularExpression numericLabel(QStringLiteral("(^|\\.)(0x[0-9a-f]*|[0-9]+)\\.?$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return name.match(host).hasMatch() && !numericLabel.match(host).hasMatch();
 }
 
 // HOST[:PORT], optionally with Net-SNMP's "udp:" transport in front.
@@ -133,9 +139,11 @@ void parseAgent(const QString& text, NmSNMPDevice& device)
     std::uint16_t port = 161;
     if (const qsizetype colon = rest.indexOf(QLatin1Char(':')); colon >= 0) {
         host = rest.left(colon);
-        bool ok = false;
-        const uint number = rest.mid(colon + 1).toUInt(&ok, 10);
-        if (!ok || number < 1 || number > 65535)
+        // Digits only: the number reader would also take "+161" and " 161".
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+        const QString portText = rest.mid(colon + 1);
+        const uint number = digits.match(portText).hasMatch() ? portText.toUInt() : 0;
+        if (number < 1 || number > 65535)
             usageError(QStringLiteral("the agent's port must be a number from 1 to 65535"));
         port = static_cast<std::uint16_t>(number);
     }

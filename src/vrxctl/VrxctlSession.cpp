@@ -3,6 +3,7 @@
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmException.h"
 #include "mgmtlib/NmMessageCatalogue.h"
+#include "mgmtlib/NmSNMPSecurity.h"
 #include "mgmtlib/NmSNMPSession.h"
 #include "platform/HostCatalogueFolder.h"
 #include "platform/HostRegistry.h"
@@ -51,6 +52,9 @@ void VrxctlSession::start(const VrxctlOptions& options, const QProcessEnvironmen
     }
     try {
         NmSNMPSession::start(folder);
+        // SNMPv3 only: v1 and v2c runs leave the boots file alone.
+        if (options.security.version == NmSNMPSecurity::V3)
+            NmSNMPSession::startEngine();
     } catch (const NmException& e) {
         throw VrxctlFailure(VrxctlFailure::Snmp, e.message().trimmed());
     }

@@ -138,6 +138,34 @@ TEST_F(SimSetLog, MasksCommunitiesPasswordsAndKeys)
     }
 }
 
+// Only sets that passed the access checks are recorded: one with a community
+// the agent does not know, or with the read community, never reached it.
+TEST_F(SimSetLog, SetsRefusedByTheAccessChecksAreNotRecorded)
+{
+    struct Sent {
+        const char* what;
+        QString community;
+        const char* version;
+        bool recorded;
+    };
+    const Sent sent[] = {
+        {"unknown community", QStringLiteral("Guess5Word"), "-v2c", false},
+        {"read community", QString::fromLatin1(VrxSimFixture::ReadCommunity), "-v2c", false},
+        {"unknown community over SNMPv1", QStringLiteral("Guess5Word"), "-v1", false},
+        {"write community", QString::fromLatin1(VrxSimFixture::WriteCommunity), "-v2c", true},
+    };
+    for (const Sent& s : sent) {
+        SCOPED_TRACE(s.what);
+        const ToolResult result = runSnmpTool(QStringLiteral("snmpset"),
+                                              communityArgs(sim, s.version, s.community) << SysName << "s" << s.what,
+                                              20000);
+        EXPECT_EQ(result.code == 0, s.recorded) << result.all().toStdString();
+    }
+    const QList<SetLog::Entry> log = entries();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].value(SysName), QStringLiteral("write community"));
+}
+
 // An SNMPv3 set with privacy is recorded with its values in the clear (as
 // the agent decrypted them); one that fails authentication never arrives.
 TEST(SimSetLogV3, RecordsWhatTheAgentDecrypted)

@@ -105,6 +105,7 @@ TEST(SimStartup, MalformedProfileLinesNameFileLineAndFault)
         {"1.3.6.1.2.1.1.6.0 hex rw 00:00:00 portlist=2", "breaks the object's own constraint"},
         {"action 1.3.6.1.2.1.1.1.0 integer", "expected: action OID TYPE RESTING-VALUE"},
         {"action 1.3.6.1.2.1.1.1.0 integer 1", "the resting value's type differs from the object's"},
+        {"limit acl-rules-per-prfile 8", "unknown limit 'acl-rules-per-prfile' (known: acl-rule-entries, acl-rules-per-profile)"},
     };
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/broken.profile");
@@ -138,6 +139,45 @@ TEST(SimStartup, MalformedProfileLinesNameFileLineAndFault)
     const ToolResult garbage = runSim({QStringLiteral("--check"), QStringLiteral("--profile"), path});
     EXPECT_EQ(garbage.code, 2);
     EXPECT_TRUE(garbage.err.contains(QStringLiteral(":2: "))) << garbage.err.toStdString();
+}
+
+// What is no profile at all is refused at once, with the reason, and
+// without reading on: /dev/zero never ends.
+TEST(SimStartup, ProfilesThatAreNoTextFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString longLine = dir.path() + QStringLiteral("/long-line.profile");
+    QFile file(longLine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1.3.6.1.2.1.1.1.0 string ro \"" + QByteArray(70 * 1024, 'a') + "\"\n");
+    file.close();
+    const QString enoughLine = dir.path() + QStringLiteral("/long-value.profile");
+    QFile enough(enoughLine);
+    ASSERT_TRUE(enough.open(QIODevice::WriteOnly));
+    enough.write("1.3.6.1.2.1.1.1.0 string ro \"" + QByteArray(60 * 1024, 'a') + "\"\n");
+    enough.close();
+
+    struct Case {
+        QString profile;
+        const char* message; // null: loads
+    };
+    const Case cases[] = {
+        {QStringLiteral("/dev/zero"), "/dev/zero: the device profile is longer than 16 MiB"},
+        {dir.path(), ": cannot open the device profile: it is a folder"},
+        {longLine, "long-line.profile:1: the line is longer than 64 KiB"},
+        {enoughLine, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile.toStdString());
+        const ToolResult result = runSim({QStringLiteral("--check"), QStringLiteral("--profile"), c.profile,
+                                          QStringLiteral("--fdb-entries"), QStringLiteral("0")});
+        if (!c.message) {
+            EXPECT_EQ(result.code, 0) << result.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(result.code, 2) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromLatin1(c.message))) << result.err.toStdString();
+    }
 }
 
 TEST(SimStartup, ShippedProfileLoads)

@@ -58,18 +58,36 @@ int raisedNumber(const std::function<void()>& action, QString* message = nullptr
 
 } // namespace
 
-TEST(NmSNMPSessionStart, CountsEngineBootsInTheCurrentDirectory)
+TEST(NmSNMPSessionStart, CountsEngineBootsInTheCurrentDirectoryForSnmpV3Only)
 {
     InTemporaryDirectory cwd;
     const QString file = cwd.path() + QStringLiteral("/NmSNMP_PP_BootCounter");
     NmDefaultDevice::instance().device.port = 1161;
     NmSNMPSession::start(QString());
     EXPECT_TRUE(NmSNMPSession::isStarted());
-    EXPECT_EQ(bootsIn(file), 1u);
     EXPECT_EQ(NmDefaultDevice::instance().device.port, 161); // defaults again
-    NmSNMPSession::start(QString());
-    EXPECT_EQ(bootsIn(file), 2u);
     EXPECT_TRUE(SnmpEventProcessor::instance().isActive());
+    // Started, and SNMPv1/v2c targets built: the file is not there yet.
+    NmSNMPSecurity security;
+    NmSNMPDevice device;
+    for (const std::uint8_t version : {0, 1}) {
+        security.version = version;
+        NmSNMPSession::buildTarget(device, security, 100, 1);
+    }
+    EXPECT_FALSE(QFile::exists(file));
+
+    NmSNMPSession::startEngine();
+    EXPECT_EQ(bootsIn(file), 1u);
+    NmSNMPSession::startEngine(); // once per start
+    security.version = NmSNMPSecurity::V3;
+    NmSNMPSession::buildTarget(device, security, 100, 1);
+    EXPECT_EQ(bootsIn(file), 1u);
+
+    // The next start counts again with its first SNMPv3 target.
+    NmSNMPSession::start(QString());
+    EXPECT_EQ(bootsIn(file), 1u);
+    NmSNMPSession::buildTarget(device, security, 100, 1);
+    EXPECT_EQ(bootsIn(file), 2u);
 }
 
 TEST(NmSNMPSessionStart, FolderTextGetsTheBackslashOnlyWhenMissing)
@@ -82,24 +100,38 @@ TEST(NmSNMPSessionStart, FolderTextGetsTheBackslashOnlyWhenMissing)
 
     QTemporaryDir dir;
     NmSNMPSession::start(dir.path());
+    NmSNMPSession::startEngine();
     EXPECT_EQ(bootsIn(dir.path() + QStringLiteral("/NmSNMP_PP_BootCounter")), 1u);
 }
 
-TEST(NmSNMPSessionStart, DamagedOrUnwritableBootsFileStopsTheStart)
+TEST(NmSNMPSessionStart, DamagedOrUnwritableBootsFileStopsTheEngineAndIsNamed)
 {
     NmMessageCatalogue::resetAll();
     InTemporaryDirectory cwd;
-    QFile file(cwd.path() + QStringLiteral("/NmSNMP_PP_BootCounter"));
+    const QString path = cwd.path() + QStringLiteral("/NmSNMP_PP_BootCounter");
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a boots file\n");
+    file.write("abc");
     file.close();
     QString message;
-    EXPECT_EQ(raisedNumber([] { NmSNMPSession::start(QString()); }, &message), -507);
-    EXPECT_EQ(message, QStringLiteral("Error when loading SNMP engine boots counter!"));
+    NmSNMPSession::start(QString()); // no SNMPv3 yet: the file is not read
+    EXPECT_EQ(raisedNumber([] { NmSNMPSession::startEngine(); }, &message), -507);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error when loading SNMP engine boots counter! ("))) << message.toStdString();
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    // Every SNMPv3 target tries again and fails alike.
+    NmSNMPSecurity security;
+    security.version = NmSNMPSecurity::V3;
+    EXPECT_EQ(raisedNumber([&] { NmSNMPSession::buildTarget(NmSNMPDevice(), security, 100, 1); }), -507);
 
     // /proc takes no new files, whoever runs the test.
-    EXPECT_EQ(raisedNumber([] { NmSNMPSession::start(QStringLiteral("/proc")); }, &message), -508);
-    EXPECT_EQ(message, QStringLiteral("Error when saving SNMP engine boots counter!"));
+    NmSNMPSession::start(QStringLiteral("/proc"));
+    EXPECT_EQ(raisedNumber([] { NmSNMPSession::startEngine(); }, &message), -508);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error when saving SNMP engine boots counter! (/proc/NmSNMP_PP_BootCounter")))
+        << message.toStdString();
+
+    // Later tests build SNMPv3 targets: a session whose boots file works.
+    static QTemporaryDir programFolder;
+    NmSNMPSession::start(programFolder.path());
 }
 
 TEST(NmSNMPSessionTarget, CommunityOrUserTargetFromTheRequestSettings)

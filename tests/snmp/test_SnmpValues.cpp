@@ -145,3 +145,32 @@ TEST(SnmpBootCounterFile, CountsPerEngineAndRefusesDamage)
         EXPECT_EQ(in.readAll(), damage);
     }
 }
+
+// One count more at each call, other engines' lines kept, the lock file
+// gone after; concurrent callers are other processes (vrxctl's tests run
+// twelve at once).
+TEST(SnmpBootCounterFile, IncreasesOneAtATimeAndLeavesDamageAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("boots"));
+    ASSERT_EQ(SnmpBootCounter::save(file, "engine-b", 40), SnmpBootCounter::Ok);
+    std::uint32_t boots = 0;
+    for (std::uint32_t expected = 1; expected <= 3; ++expected) {
+        EXPECT_EQ(SnmpBootCounter::increase(file, "engine-a", boots), SnmpBootCounter::Ok);
+        EXPECT_EQ(boots, expected);
+    }
+    EXPECT_EQ(SnmpBootCounter::read(file, "engine-b", boots), SnmpBootCounter::Ok);
+    EXPECT_EQ(boots, 40u);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock")));
+
+    // A damaged file is neither counted nor rewritten.
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write("abc");
+    out.close();
+    EXPECT_EQ(SnmpBootCounter::increase(file, "engine-a", boots), SnmpBootCounter::Corrupt);
+    EXPECT_EQ(boots, 0u);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("abc"));
+}
