@@ -96,7 +96,8 @@ bool isRead(const netsnmp_pdu* pdu)
 
 // Sees every PDU that passed decoding and security, in arrival order. A
 // read whose answer does not fit one message is answered with tooBig
-// (RFC 3416 4.2.1), the way the agent library itself does not.
+// (RFC 3416 4.2.1): the agent library does so for SNMPv3 alone and drops
+// the others, logging each binding.
 int packetHandler(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu, void* magic)
 {
     if (operation != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || !pdu || !g_host || !isRead(pdu))
