@@ -328,13 +328,16 @@ TEST_F(AccessProtectionTest, MbaSendsThePasswordWithoutShowingItAndKeepsTheHeldV
     form->edtName->setText("servers");
     form->PortGrid->PortBoxes[2]->setChecked(true);
     form->SetBtn->click();
-    ASSERT_EQ(sim->sets().size(), 2);
-    const SetLog::Binding* password = sim->sets()[0].find(Mba + "3.0");
+    const QList<SetLog::Entry> firstSets = sim->sets(); // the bindings below point into it
+    ASSERT_EQ(firstSets.size(), 2);
+    const SetLog::Binding* password = firstSets[0].find(Mba + "3.0");
     ASSERT_NE(password, nullptr);
     EXPECT_TRUE(password->masked);
-    EXPECT_EQ(sim->sets()[0].value(Mba + "1.0"), "2");
-    EXPECT_EQ(sim->sets()[1].value(Mba + "4.0"), "servers");
-    EXPECT_EQ(sim->sets()[1].find(Mba + "5.0")->octets(), QByteArray::fromHex("2000000000000000"));
+    EXPECT_EQ(firstSets[0].value(Mba + "1.0"), "2");
+    EXPECT_EQ(firstSets[1].value(Mba + "4.0"), "servers");
+    const SetLog::Binding* ports = firstSets[1].find(Mba + "5.0");
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->octets(), QByteArray::fromHex("2000000000000000"));
     EXPECT_EQ(sim->snmpget(Mba + "3.0"), "\"Sesame42\"") << "the device got it";
     EXPECT_EQ(form->edtPassWord->text(), "");
     EXPECT_FALSE(status().contains("Sesame42"));
