@@ -57,19 +57,27 @@ void TSpanningTreeAlgorithmForm::FormCreate()
         m_choice->OnGetResult = Bindings()->readyWhenFinished();
         m_choice->BindDropDownList(0, ComboBox1);
         StartRead(*m_choice);
-        m_stateAtOpening = CreateBinding(DataSystemForms::stpState, 0, 0);
-        m_stateAtOpening->BindControl(0, lbSTPState);
-        ReadQuietly(*m_stateAtOpening);
+        m_deviceState = CreateBinding(DataSystemForms::stpState, 0, 0);
+        m_deviceState->BindControl(0, lbSTPState);
+        ReadDeviceState();
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
     }
 }
 
+void TSpanningTreeAlgorithmForm::ReadDeviceState()
+{
+    if (m_deviceState)
+        ReadQuietly(*m_deviceState);
+}
+
 void TSpanningTreeAlgorithmForm::GetButtonClick()
 {
-    if (m_choice && !m_choice->Busy)
+    if (m_choice && !m_choice->Busy) {
         StartRead(*m_choice);
+        ReadDeviceState();
+    }
 }
 
 void TSpanningTreeAlgorithmForm::SetButtonClick()
@@ -79,6 +87,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick()
     const QString chosen = ComboBox1->currentText();
     if (chosen == QLatin1String("disabled")) {
         RunWrites(*m_choice, [this](NmVarFlagGuard&) { return m_choice->Set(true, true); });
+        ReadDeviceState();
         return;
     }
     if (chosen == lbSTPState->text())
@@ -94,6 +103,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick()
             progress->Timer1->setInterval(ProgressTickMs);
             progress->exec();
         }
+        ReadDeviceState();
     }
     if (!m_choice->Busy)
         StartRead(*m_choice);

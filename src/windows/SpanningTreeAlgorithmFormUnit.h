@@ -1,8 +1,9 @@
 #pragma once
 // Spanning tree algorithm: switches the spanning tree on or off. Turning
 // it on takes the device a long time, so it is asked for first and shown
-// by a progress dialog; turning it off is written at once. The state read
-// when the window opened tells whether there is anything to turn on.
+// by a progress dialog; turning it off is written at once. The state the
+// device has now (read when the window opens, and again after each write
+// and each Refresh) tells whether there is anything to turn on.
 #include "windows/TableEditorForm.h"
 
 class NmSNMPRequest2Edits;
@@ -34,5 +35,7 @@ private:
     void FormCreate();
 
     NmSNMPRequest2Edits* m_choice = nullptr;
-    NmSNMPRequest2Edits* m_stateAtOpening = nullptr;
+    // Reads the device's state into lbSTPState, the state Set compares with.
+    NmSNMPRequest2Edits* m_deviceState = nullptr;
+    void ReadDeviceState();
 };
