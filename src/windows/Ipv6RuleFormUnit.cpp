@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 const FormRegistrar<TIpv6RuleForm> registered;
@@ -100,6 +101,13 @@ void TIpv6RuleForm::ApplyVlanBasedVid()
 void TIpv6RuleForm::Reset()
 {
     AccessProfileRuleForm::Reset();
+    // The grid has just been emptied: no VLAN basis either, and the grid
+    // open for ports again.
+    {
+        const QSignalBlocker quiet(VlanBasedVid);
+        VlanBasedVid->setChecked(false);
+    }
+    ApplyVlanBasedVid();
     ApplyProtocolRule();
 }
 

@@ -2,7 +2,8 @@
 // IPv6 rules of the ACL: class, flow label, source address, the TCP or UDP
 // ports and their masks, what a matching packet gets and on which ports.
 // Reads run in the background (Stop ends one); "VLAN Based VID" takes
-// every port of the grid.
+// every port of the grid, and is cleared with the grid after each write
+// and Refresh.
 #include "windows/AccessProfileRuleForm.h"
 
 class QCheckBox;

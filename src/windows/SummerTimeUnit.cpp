@@ -337,11 +337,18 @@ void TfrmSummerTime::RefreshBtnClick()
     }
 }
 
+bool TfrmSummerTime::Ticked(const Row& row)
+{
+    return !row.check->isHidden() && row.check->isChecked();
+}
+
 void TfrmSummerTime::CheckAll(bool checked)
 {
-    // Hidden rows' boxes too.
-    for (QCheckBox* check : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-        check->setChecked(checked);
+    CheckBox1->setChecked(checked);
+    CheckBox2->setChecked(checked);
+    // A hidden row's box is only ever cleared.
+    for (const Row* row : {&m_repeatStartRow, &m_repeatEndRow, &m_annualStartRow, &m_annualEndRow})
+        row->check->setChecked(checked && !row->check->isHidden());
 }
 
 TfrmSummerTime::Repeating TfrmSummerTime::RepeatingFields(QComboBox* week, QComboBox* weekday, QComboBox* month,
@@ -379,7 +386,7 @@ bool TfrmSummerTime::WriteStatus()
 
 bool TfrmSummerTime::WriteAnnual()
 {
-    if (!CheckBox5->isChecked() || !CheckBox6->isChecked()) {
+    if (!Ticked(m_annualStartRow) || !Ticked(m_annualEndRow)) {
         NmDialogs::showMessage(this, QLatin1String(AnnualTogether));
         return false;
     }
@@ -396,7 +403,7 @@ bool TfrmSummerTime::WriteAnnual()
 
 bool TfrmSummerTime::WriteRepeating()
 {
-    if (!CheckBox3->isChecked() || !CheckBox4->isChecked()) {
+    if (!Ticked(m_repeatStartRow) || !Ticked(m_repeatEndRow)) {
         NmDialogs::showMessage(this, QLatin1String(RepeatTogether));
         return false;
     }
@@ -419,8 +426,8 @@ void TfrmSummerTime::SetCheckedBtnClick()
         return;
     if ((CheckBox1->isChecked() || CheckBox2->isChecked()) && !WriteStatus())
         return;
-    const bool repeatChecked = CheckBox3->isChecked() || CheckBox4->isChecked();
-    if (!repeatChecked && !CheckBox5->isChecked() && !CheckBox6->isChecked())
+    const bool repeatChecked = Ticked(m_repeatStartRow) || Ticked(m_repeatEndRow);
+    if (!repeatChecked && !Ticked(m_annualStartRow) && !Ticked(m_annualEndRow))
         return;
     // The annual boxes count only when no repeating box is checked.
     if (repeatChecked)

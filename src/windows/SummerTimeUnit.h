@@ -4,7 +4,8 @@
 // a repeating start or end in 6 octets (week, weekday in two octets,
 // month, hour, minute) and an annual one in 4 (day, month, hour, minute);
 // hidden edits hold them as hexadecimal text between the visible fields
-// and the bindings. Check boxes mark what "Set Checked" writes.
+// and the bindings. Check boxes mark what "Set Checked" writes; the box of
+// a row the status hides is neither ticked by "Check All" nor counted.
 #include "windows/TableEditorForm.h"
 
 #include <QList>
@@ -115,6 +116,8 @@ private:
         QList<QWidget*> widgets; // label, fields, ":" labels and check box
         QCheckBox* check = nullptr;
     };
+    // The row is shown (its status chosen) and its box ticked.
+    static bool Ticked(const Row& row);
     void BuildLayout();
     Row MakeRepeatingRow(const QString& caption, QComboBox*& week, QComboBox*& weekday, QComboBox*& month,
                          QLineEdit*& hour, QLineEdit*& minute, QCheckBox* check);
