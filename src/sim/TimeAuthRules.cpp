@@ -138,7 +138,7 @@ SnmpErrorStatus checkTimeRange(const DeviceRules::ProposedValues& values, const 
         oid.insert(oid.end(), row.begin(), row.end());
         return octetsOf(values, oid);
     };
-    if (const auto days = text(RangeDays); days && !TimeAuthRules::deviceDays(*days))
+    if (const auto days = text(RangeDays); days && !TimeAuthRules::validDays(*days))
         return SnmpErrorStatus::WrongValue;
     for (const std::uint32_t column : {RangeStart, RangeEnd})
         if (const auto time = text(column); time && !TimeAuthRules::secondsOfDay(*time))
@@ -186,9 +186,8 @@ SnmpErrorStatus memberNamesAServer(const MibStore& store, const DeviceRules::Pro
 
 } // namespace
 
-std::optional<std::string> TimeAuthRules::deviceDays(const std::string& text)
+bool TimeAuthRules::validDays(const std::string& text)
 {
-    std::string spelled;
     std::array<bool, DayNames.size()> seen{};
     std::size_t from = 0;
     while (true) {
@@ -201,11 +200,10 @@ std::optional<std::string> TimeAuthRules::deviceDays(const std::string& text)
                       });
         });
         if (day == DayNames.end() || seen[std::size_t(day - DayNames.begin())])
-            return std::nullopt;
+            return false;
         seen[std::size_t(day - DayNames.begin())] = true;
-        spelled += (spelled.empty() ? "" : ",") + std::string(*day);
         if (comma == std::string::npos)
-            return spelled;
+            return true;
         from = comma + 1;
     }
 }
@@ -324,12 +322,6 @@ void TimeAuthRules::install(MibStore& store)
     }
 
     rules.addConsistencyCheck(TimeRangeEntry, checkTimeRange);
-    rules.addWriteEffect(append(TimeRangeEntry, {RangeDays}), [](MibStore& store, const OidVector& instance,
-                                                                 const MibValue& written) {
-        if (MibObject* days = store.find(instance))
-            if (const auto spelled = deviceDays(written.bytes()))
-                days->value = MibValue::octets(*spelled);
-    });
 
     rules.addConsistencyCheck(LoginMethodEntry, defaultListStays(LoginMethodEntry), true);
     rules.addConsistencyCheck(EnableMethodEntry, defaultListStays(EnableMethodEntry), true);

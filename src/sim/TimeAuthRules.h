@@ -10,9 +10,8 @@
 //   (else wrongLength), their fields within their ranges (else wrongValue);
 // - SNTP: the time source follows the state and the servers configured;
 //   the poll interval is 30 to 99999 seconds;
-// - time ranges: the days text is a list of MON ... SUN without repeats,
-//   the times hh:mm:ss; the device keeps the days in its own spelling
-//   ("Mon,Fri");
+// - time ranges: the days text is a list of MON ... SUN (in any case)
+//   without repeats, kept as written; the times hh:mm:ss;
 // - the method list named "default" cannot be destroyed;
 // - server keys are write-only: they read back empty;
 // - a server group member names a server that exists.
@@ -28,10 +27,10 @@ class TimeAuthRules {
 public:
     static void install(MibStore& store);
 
-    // The days text in the device's spelling ("Mon,Fri"), or nothing when
-    // it is no list of distinct days (empty, an empty item, an unknown or
-    // repeated day). Days are matched without regard to case.
-    static std::optional<std::string> deviceDays(const std::string& text);
+    // Whether the text is a list of distinct days ("MON,FRI", "Tue"): not
+    // empty, no empty item, no unknown or repeated day. Days are matched
+    // without regard to case; the device keeps the text as written.
+    static bool validDays(const std::string& text);
     // "hh:mm:ss" (hour 0-23, one or two digits) as seconds of the day.
     static std::optional<int> secondsOfDay(const std::string& text);
     // Whether a DateAndTime value (8 or 11 octets) names a real date and time.

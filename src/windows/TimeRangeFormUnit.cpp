@@ -34,9 +34,9 @@ constexpr int EndTime = 3;
 constexpr int RowStatus = 4;
 
 // What the days text calls each day, Monday first; a row's text is read
-// with the device's spelling.
+// without regard to case ("MON,FRI" as written, "Mon,Fri" as some
+// switches spell it).
 const char* const WrittenDays[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
-const char* const ReadDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const DayCaptions[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 } // namespace
 
@@ -162,10 +162,12 @@ void TTimeRangeForm::ListView1Click()
     AddBtn->setEnabled(false);
     edtName->setEnabled(false);
     cbxStatus->setEnabled(false);
-    const QString days = tempText->text();
+    QStringList days = tempText->text().split(QLatin1Char(','));
+    for (QString& day : days)
+        day = day.trimmed();
     const QList<QCheckBox*> boxes = DayBoxes();
     for (int i = 0; i < boxes.size(); ++i)
-        boxes[i]->setChecked(days.contains(QLatin1String(ReadDays[i]), Qt::CaseSensitive));
+        boxes[i]->setChecked(days.contains(QLatin1String(WrittenDays[i]), Qt::CaseInsensitive));
 }
 
 void TTimeRangeForm::RefreshBtnClick()

@@ -45,18 +45,13 @@ protected:
 
 TEST(TimeAuthRuleTexts, DaysTextsAndDailyTimes)
 {
-    const std::pair<const char*, const char*> days[] = {
-        {"MON,FRI", "Mon,Fri"}, {"tue", "Tue"}, {"Sun,Mon", "Sun,Mon"},
-        {"", nullptr},          {",TUE,FRI", nullptr}, {"MON,,FRI", nullptr},
-        {"MON,MON", nullptr},   {"MONDAY", nullptr},   {"MON,", nullptr},
+    const std::pair<const char*, bool> days[] = {
+        {"MON,FRI", true}, {"tue", true},        {"Sun,Mon", true},   {"", false},      {",TUE,FRI", false},
+        {"MON,,FRI", false}, {"MON,mon", false}, {"MONDAY", false},   {"MON,", false},
     };
-    for (const auto& [text, spelled] : days) {
+    for (const auto& [text, valid] : days) {
         SCOPED_TRACE(text);
-        const auto result = TimeAuthRules::deviceDays(text);
-        EXPECT_EQ(result.has_value(), spelled != nullptr);
-        if (result && spelled) {
-            EXPECT_EQ(*result, spelled);
-        }
+        EXPECT_EQ(TimeAuthRules::validDays(text), valid);
     }
     const std::pair<const char*, bool> times[] = {{"08:30:00", true}, {"8:30:00", true},  {"23:59:59", true},
                                                   {"24:00:00", false}, {"12:60:00", false}, {"12:30", false},
@@ -145,8 +140,8 @@ TEST_F(TimeAuthRulesTest, TimeRangesCheckTheirDaysAndTimes)
     expectRefused(create("TUE,FRI", "8:00", "17:00:00"), "wrongValue");
     expectRefused(create("TUE,FRI", "08:00:00", "25:00:00"), "wrongValue");
     ASSERT_EQ(create("TUE,FRI", "08:00:00", "17:00:00").code, 0);
-    // The device keeps the days in its own spelling.
-    EXPECT_EQ(get(RangeColumn + "2" + RangeRow), "STRING: \"Tue,Fri\"");
+    // The device keeps the days as written.
+    EXPECT_EQ(get(RangeColumn + "2" + RangeRow), "STRING: \"TUE,FRI\"");
 }
 
 TEST_F(TimeAuthRulesTest, TheDefaultMethodListsStay)
