@@ -91,3 +91,11 @@ void TBasicForm::UncheckAll(const QList<QWidget*>& controls)
         if (auto* box = qobject_cast<QCheckBox*>(control))
             box->setChecked(false);
 }
+
+bool TBasicForm::AnyChecked(const QList<QCheckBox*>& boxes)
+{
+    for (const QCheckBox* box : boxes)
+        if (box->isChecked())
+            return true;
+    return false;
+}

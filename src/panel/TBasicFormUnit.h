@@ -42,6 +42,9 @@ public:
     static void ClearControls(const QList<QWidget*>& controls);
     // Check boxes in the list are unchecked.
     static void UncheckAll(const QList<QWidget*>& controls);
+    // Whether any box of the list is checked: a Set Checked with none
+    // checked has nothing to send, and sends nothing.
+    static bool AnyChecked(const QList<QCheckBox*>& boxes);
 
 protected:
     // Makes the grid's form; a derived window may make it otherwise.

@@ -143,6 +143,9 @@ void TfrmAgentSupportedUpdateFiles::EditButtonClick()
 {
     if (!m_files || ListView1->selectedItems().isEmpty() || RefuseWhileBusy(*m_files))
         return;
+    const QList<QCheckBox*> checks = ColumnChecks();
+    if (!TBasicForm::AnyChecked(checks))
+        return;
     if (chk_FileAddr->isChecked() && !FormInputChecks::RequireDottedQuad(ED_IPAddress))
         return;
     const QString empty = QLatin1String(SomeCheckedFieldEmpty);
@@ -158,7 +161,6 @@ void TfrmAgentSupportedUpdateFiles::EditButtonClick()
         if (!FormInputChecks::RequireText(check, combo, empty))
             return;
 
-    const QList<QCheckBox*> checks = ColumnChecks();
     const bool written = RunWrites(*m_files, [this, &checks](NmVarFlagGuard& flags) {
         for (int column = Description; column <= Ipv6Address; ++column)
             if (!checks[column - 1]->isChecked())

@@ -1,7 +1,8 @@
 #pragma once
 // The files the agent can load or save (firmware images, configurations):
 // where each comes from and how it is loaded. Set writes only the columns
-// whose check boxes are checked, at the selected file's row.
+// whose check boxes are checked, at the selected file's row; with none
+// checked it sends nothing.
 #include "windows/TableEditorForm.h"
 
 class NmSNMPRequest2Edits;

@@ -1,5 +1,7 @@
 #include "windows/CheckedSettingRows.h"
 
+#include "panel/TBasicFormUnit.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,8 +27,5 @@ void CheckedSettingRows::setAllChecked(bool checked) const
 
 bool CheckedSettingRows::anyChecked() const
 {
-    for (const QCheckBox* check : m_checks)
-        if (check->isChecked())
-            return true;
-    return false;
+    return TBasicForm::AnyChecked(m_checks);
 }

@@ -7,6 +7,7 @@
 #include "mgmtlib/NmSNMPRequest2Edits.h"
 #include "mgmtlib/NmVarFlagGuard.h"
 #include "panel/FormInputChecks.h"
+#include "panel/TBasicFormUnit.h"
 #include "windows/FormRegistry.h"
 
 #include <QCheckBox>
@@ -112,9 +113,7 @@ void TfrmNetwroktime::SetCheckedBtnClick()
         return;
     if (CheckBox_Server2IP->isChecked() && !FormInputChecks::RequireDottedQuad(ED_ServerIPAddress2))
         return;
-    // Nothing checked: nothing to send.
-    if (!CheckBox_TimeState->isChecked() && !CheckBox_Server1IP->isChecked() && !CheckBox_Server2IP->isChecked()
-        && !CheckBox_PollInterval->isChecked())
+    if (!TBasicForm::AnyChecked({CheckBox_TimeState, CheckBox_Server1IP, CheckBox_Server2IP, CheckBox_PollInterval}))
         return;
     const bool written = RunWrites(*m_binding, [this](NmVarFlagGuard& flags) {
         if (!CheckBox_TimeState->isChecked())
