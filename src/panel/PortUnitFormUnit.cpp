@@ -151,4 +151,10 @@ void TPortUitForm::fitContent(const Unit& unit)
             bounds = bounds.united(box->geometry());
     }
     unit.content->resize(bounds.right() + 1, bounds.bottom() + 1);
+    // The unit's scroll box asks for room for every box shown, so no scroll
+    // bar of its own covers one.
+    unit.scrollBox->setMinimumSize(unit.content->size());
+    // The page control's hint is held by the grid's layout: renewed, the
+    // grid's own hint follows before the grid is first shown.
+    UnitPageControl->updateGeometry();
 }

@@ -19,6 +19,10 @@ void PortGridPage::Populate(QScrollArea* box, TPortUitForm* grid, int slotCount)
     const QString model = QLatin1String(ManagedModelShortName);
     grid->ShowUnit(1, model, PortCountOfModel(model));
     grid->show();
+    // The box around the grid asks for room for all of it: its scroll bars
+    // never cover a port.
+    const int frame = 2 * box->frameWidth();
+    box->setMinimumSize(grid->minimumSizeHint() + QSize(frame, frame));
 }
 
 TPortUitForm* PortGridPage::Fill(QScrollArea* box)

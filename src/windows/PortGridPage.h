@@ -1,7 +1,8 @@
 #pragma once
 // A port selection grid on its own page: a scroll box added to a page
 // control, holding a grid with one unit of port slotCount (64 unless told),
-// 12 a row, that shows the managed model's ports.
+// 12 a row, that shows the managed model's ports. The scroll box asks for
+// room for the whole grid, so no scroll bar covers a port.
 #include <QString>
 
 class QScrollArea;
