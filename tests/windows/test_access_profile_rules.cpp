@@ -306,6 +306,59 @@ TEST_F(AccessProfileRuleTest, Ipv6RuleNeedsThePermitBoxAndHasAVlanBasedVid)
     EXPECT_TRUE(sim->sets().isEmpty());
 }
 
+TEST_F(AccessProfileRuleTest, Ipv6RuleResetPutsVlanBasedVidAndThePortGridBackTogether)
+{
+    const QString portColumn = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.4.1.10.1.");
+    auto* form = open<TIpv6RuleForm>({"Layer 2", "ACL", "IPv6 Rule"});
+    ASSERT_NE(form, nullptr);
+    using R = TIpv6RuleForm;
+    const auto fill = [form](const QString& access) {
+        form->ProfileEdit()->setText("1");
+        form->AccessEdit()->setText(access);
+        form->ComboOf(R::RowStatus)->setCurrentText("createAndGo");
+        form->UseBox(R::RowStatus)->setChecked(true);
+        form->UseBox(R::Permit)->setChecked(true);
+    };
+    // Adds a VLAN-based rule: the box ticked as a user ticks it.
+    const auto addVlanBased = [&](const QString& access) {
+        fill(access);
+        form->VlanBasedVid->setChecked(true);
+        form->AddButton()->click();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        ASSERT_FALSE(sim->sets().isEmpty());
+        const SetLog::Entry last = sim->sets().last();
+        const SetLog::Binding* ports = last.find(portColumn + access);
+        ASSERT_NE(ports, nullptr);
+        EXPECT_EQ(ports->octets(), QByteArray(8, '\xFF')) << "every port of the grid";
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> reset;
+    };
+    const Case cases[] = {
+        {"after a write", [&] { addVlanBased("501"); }},
+        {"after a Refresh",
+         [&] {
+             form->VlanBasedVid->setChecked(true);
+             form->RefreshButton()->click();
+             ASSERT_TRUE(settle());
+         }},
+    };
+    int next = 510;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reset();
+        // No VLAN basis, and the grid empty and open for ports.
+        EXPECT_FALSE(form->VlanBasedVid->isChecked());
+        EXPECT_TRUE(form->PortGrid()->isEnabled());
+        EXPECT_FALSE(form->VidEdit->isEnabled());
+        EXPECT_EQ(form->PortGrid()->CheckedCount(), 0);
+        // The next VLAN-based rule takes every port again.
+        addVlanBased(QString::number(next++));
+    }
+}
+
 class SlowAgentRuleTest : public AccessProfileRuleTest {
 protected:
     QStringList simArguments() const override { return {"--delay-ms", "400"}; }

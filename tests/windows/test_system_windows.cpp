@@ -117,6 +117,50 @@ TEST_F(SystemWindowsTest, SpanningTreeAlgorithmAsksBeforeEnablingAndWritesDisabl
     }
 }
 
+TEST_F(SystemWindowsTest, SpanningTreeAlgorithmComparesWithTheStateTheDeviceHasNow)
+{
+    // Opened while the spanning tree runs; disabled, then enabled again in the same window.
+    setOnDevice(StpState, "i", "3");
+    auto* window = open<TSpanningTreeAlgorithmForm>({"Bridge", "Spanning Tree Algorithm"});
+    ASSERT_NE(window, nullptr);
+    window->ProgressTickMs = 5;
+    struct Step {
+        const char* chosen;
+        bool asked;
+        const char* written; // the state the device holds afterwards
+    };
+    const Step steps[] = {
+        {"disabled", false, "2"},
+        {"enabled", true, "3"},
+        {"enabled", false, nullptr}, // it runs now: nothing to do
+        {"disabled", false, "2"},
+    };
+    qsizetype sent = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.chosen);
+        boxes.clear();
+        answer = QMessageBox::Ok;
+        const auto progress = ProgressWatch::start(QStringLiteral("ProgressForm"));
+        window->ComboBox1->setCurrentIndex(window->ComboBox1->findText(step.chosen));
+        window->SetButton->click();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(boxes.contains(TSpanningTreeAlgorithmForm::EnableQuestion), step.asked)
+            << boxes.join('|').toStdString();
+        EXPECT_EQ(progress->shown, step.asked);
+        const auto sets = windowSets();
+        if (step.written) {
+            ASSERT_EQ(sets.size(), sent + 1);
+            EXPECT_EQ(sets.last().value(StpState), step.written);
+            ++sent;
+        } else {
+            EXPECT_EQ(sets.size(), sent);
+        }
+        EXPECT_EQ(window->ComboBox1->currentText(), sim->snmpget(StpState) == "3" ? "enabled" : "disabled");
+        EXPECT_EQ(window->ComboBox1->currentText(), step.chosen);
+        EXPECT_TRUE(status().startsWith("Get: Ok!")) << status().toStdString();
+    }
+}
+
 // ---- SMTP ----
 
 TEST_F(SystemWindowsTest, SmtpChecksItsInputAndSendsTheTestMailOnlyWhenAskedAndEnabled)
@@ -327,6 +371,18 @@ TEST_F(SystemWindowsTest, UpdateFilesWriteOnlyTheCheckedColumns)
         ASSERT_TRUE(window->EditButton->isEnabled());
         ASSERT_FALSE(window->ED_Index->isEnabled());
     };
+
+    // No box checked: nothing sent, nothing said, the row and its fields kept.
+    selectSecond();
+    const QString statusBefore = status();
+    const QString nameShown = window->ED_Name->text();
+    window->EditButton->click();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(windowSets().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(status(), statusBefore);
+    EXPECT_EQ(window->ED_Name->text(), nameShown);
+    EXPECT_TRUE(window->EditButton->isEnabled());
 
     // A checked field left empty, or an address that is none: nothing sent.
     selectSecond();

@@ -22,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -246,6 +249,43 @@ void addRelayServer(TBOOTCtrlTableForm* form, const QString& server)
             dialog->reject();
     });
     form->AddBtn->click();
+}
+
+// The port grids of the windows that edit one port list, as the window
+// opens: every port the switch has is shown whole, its box and its number,
+// with no scroll bar of the grid or around it in the way.
+TEST_F(TableEditorFamilyTest, PortGridsShowEveryPortWhole)
+{
+    const QStringList paths[] = {
+        {"VLAN", "802.1Q", "Static Filtering ", "Unicast Information"},
+        {"Layer 2", "Traffic Segmentation Table "},
+        {"Layer 2", "NLB", "Unicast FDB Settings"},
+        {"Layer 2", "NLB", "Multicast FDB Settings"},
+    };
+    for (const QStringList& path : paths) {
+        SCOPED_TRACE(path.join(" > ").toStdString());
+        auto* window = open<QDialog>(path);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        const auto grids = window->findChildren<TPortUitForm*>();
+        ASSERT_EQ(grids.size(), 1);
+        QStringList shown;
+        for (QCheckBox* box : grids[0]->PortBoxes) {
+            if (!box->isVisibleTo(window))
+                continue;
+            shown << box->text();
+            EXPECT_EQ(box->visibleRegion(), QRegion(box->rect())) << "port " << box->text().toStdString();
+            EXPECT_GE(box->width(), box->sizeHint().width()) << "port " << box->text().toStdString();
+        }
+        EXPECT_EQ(shown.size(), 18);
+        for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+            if (!area->isAncestorOf(grids[0]) && !grids[0]->isAncestorOf(area))
+                continue;
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(TableEditorFamilyTest, DhcpRelayAddsUpToFourServersPerInterface)

@@ -244,6 +244,9 @@ TEST_F(TimeSettingsTest, SummerTimeChecksBeforeItWrites)
     EXPECT_EQ(boxes, QStringList{TfrmSummerTime::OffsetError});
     form->CheckBox2->setChecked(false);
 
+    // The annual rows, shown by choosing their status.
+    form->cbxTimeStatus->setCurrentText(QStringLiteral("annual"));
+    form->cbxTimeStatusChange();
     struct Case {
         const char* what;
         int day, month, hour;
@@ -273,8 +276,8 @@ TEST_F(TimeSettingsTest, SummerTimeChecksBeforeItWrites)
         EXPECT_EQ(boxes, QStringList{QLatin1String(c.message)});
     }
     boxes.clear();
-    form->CheckBox5->setChecked(false);
-    form->CheckBox6->setChecked(false);
+    form->cbxTimeStatus->setCurrentText(QStringLiteral("repeating"));
+    form->cbxTimeStatusChange();
     form->CheckBox3->setChecked(true);
     form->SetCheckedBtnClick();
     EXPECT_EQ(boxes, QStringList{TfrmSummerTime::RepeatTogether});
@@ -322,7 +325,9 @@ TEST_F(TimeSettingsTest, SummerTimeWritesTheCheckedValues)
     EXPECT_EQ(form->cbxAnnualMonthE->currentText(), "Oct");
     EXPECT_EQ(form->edtAnnualME->text(), "30");
 
-    // A repeating rule: both rows checked, the annual boxes not looked at.
+    // A repeating rule: its rows shown and both checked.
+    form->cbxTimeStatus->setCurrentText(QStringLiteral("repeating"));
+    form->cbxTimeStatusChange();
     form->cbxRepeatWeekS->setCurrentIndex(1);
     form->cbxRepeatWeekdayS->setCurrentIndex(0);
     form->cbxRepeatMonthS->setCurrentIndex(3);
@@ -340,6 +345,81 @@ TEST_F(TimeSettingsTest, SummerTimeWritesTheCheckedValues)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(octetsAt(RepeatStart), "01 00 01 03 02 00");
     EXPECT_EQ(octetsAt(RepeatEnd), "00 00 01 0A 03 00");
+}
+
+TEST_F(TimeSettingsTest, SummerTimeCountsOnlyTheBoxesOfTheRowsShown)
+{
+    struct Case {
+        const char* status;
+        QList<bool> ticked;         // CheckBox1 to CheckBox6 after Check All
+        QStringList ruleWritten;    // the second request's OIDs; empty: no second request
+    };
+    const Case cases[] = {
+        {"annual", {true, true, false, false, true, true}, {AnnualStart, AnnualEnd}},
+        {"repeating", {true, true, true, true, false, false}, {RepeatStart, RepeatEnd}},
+        {"disable", {true, true, false, false, false, false}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        startSim();
+        auto* form = open<TfrmSummerTime>({"Basic Configuration", "Time Management", "Summer Time"});
+        ASSERT_NE(form, nullptr);
+        boxes.clear();
+        form->cbxTimeStatus->setCurrentText(QLatin1String(c.status));
+        form->cbxTimeStatusChange();
+        // Both rules filled in: 3rd Friday of April 01:15 to 1st Monday of September 04:45,
+        // or 25 March 02:00 to 28 October 03:30.
+        form->cbxRepeatWeekS->setCurrentIndex(3);
+        form->cbxRepeatWeekdayS->setCurrentIndex(5);
+        form->cbxRepeatMonthS->setCurrentIndex(4);
+        form->edtRepeatHS->setText(QStringLiteral("1"));
+        form->edtRepeatMS->setText(QStringLiteral("15"));
+        form->cbxRepeatWeekE->setCurrentIndex(1);
+        form->cbxRepeatWeekdayE->setCurrentIndex(1);
+        form->cbxRepeatMonthE->setCurrentIndex(9);
+        form->edtRepeatHE->setText(QStringLiteral("4"));
+        form->edtRepeatME->setText(QStringLiteral("45"));
+        form->edtAnnualDayS->setText(QStringLiteral("25"));
+        form->cbxAnnualMonthS->setCurrentIndex(3);
+        form->edtAnnualHS->setText(QStringLiteral("2"));
+        form->edtAnnualMS->setText(QStringLiteral("0"));
+        form->edtAnnualDayE->setText(QStringLiteral("28"));
+        form->cbxAnnualMonthE->setCurrentIndex(10);
+        form->edtAnnualHE->setText(QStringLiteral("3"));
+        form->edtAnnualME->setText(QStringLiteral("30"));
+
+        form->CheckAllBtn->click();
+        const QList<QCheckBox*> all = {form->CheckBox1, form->CheckBox2, form->CheckBox3,
+                                       form->CheckBox4, form->CheckBox5, form->CheckBox6};
+        QList<bool> ticked;
+        for (QCheckBox* box : all)
+            ticked << box->isChecked();
+        EXPECT_EQ(ticked, c.ticked);
+        // A box of a hidden row ticked anyway is not counted either.
+        for (QCheckBox* box : all)
+            box->setChecked(true);
+        form->SetCheckedBtn->click();
+        ASSERT_TRUE(settle());
+
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        const auto requests = sim->sets();
+        ASSERT_EQ(requests.size(), c.ruleWritten.isEmpty() ? 1 : 2);
+        EXPECT_EQ(oids(requests[0].bindings), (QStringList{SummerStatus, SummerOffset}));
+        if (!c.ruleWritten.isEmpty())
+            EXPECT_EQ(oids(requests[1].bindings), c.ruleWritten);
+        if (c.ruleWritten.contains(AnnualStart)) {
+            EXPECT_EQ(octetsAt(AnnualStart), "19 03 02 00");
+            EXPECT_EQ(octetsAt(AnnualEnd), "1C 0A 03 1E");
+        }
+        if (c.ruleWritten.contains(RepeatStart)) {
+            EXPECT_EQ(octetsAt(RepeatStart), "03 00 06 04 01 0F");
+            EXPECT_EQ(octetsAt(RepeatEnd), "01 00 02 09 04 2D");
+        }
+        // The device now runs the status chosen, and the window shows it.
+        EXPECT_EQ(form->cbxTimeStatus->currentText(), QLatin1String(c.status));
+        form->RefreshBtnClick();
+        EXPECT_EQ(form->cbxTimeStatus->currentText(), QLatin1String(c.status));
+    }
 }
 
 // Summer time values of another length from the agent: shown as nothing,
@@ -442,7 +522,7 @@ TEST_F(TimeSettingsTest, TimeRangeAddEditAndDelete)
     ASSERT_EQ(sim->sets().size(), 1);
     EXPECT_EQ(sim->sets()[0].value(RangeColumn + "2" + NightRow), "TUE,FRI");
     EXPECT_EQ(sim->sets()[0].value(RangeColumn + "5" + NightRow), "4");
-    EXPECT_EQ(sim->snmpget(RangeColumn + "2" + NightRow), "\"Tue,Fri\"");
+    EXPECT_EQ(sim->snmpget(RangeColumn + "2" + NightRow), "\"TUE,FRI\"") << "kept as written";
 
     // Selecting the row shows its days; Edit twice writes what the boxes say.
     const auto selectNight = [&] {
@@ -473,14 +553,32 @@ TEST_F(TimeSettingsTest, TimeRangeAddEditAndDelete)
     EXPECT_EQ(requests[1].value(RangeColumn + "2" + NightRow), "MON,FRI");
     EXPECT_EQ(requests[2].value(RangeColumn + "2" + NightRow), "MON,FRI,SUN");
 
+    // A days text as another switch spells it ticks the same boxes.
+    const std::pair<const char*, QList<bool>> spellings[] = {
+        {"Mon,Fri", {true, false, false, false, true, false, false}},
+        {"sun,Wed", {false, false, true, false, false, false, true}},
+        {"TUE,sat", {false, true, false, false, false, true, false}},
+    };
+    for (const auto& [days, ticked] : spellings) {
+        SCOPED_TRACE(days);
+        snmpset(RangeColumn + "2" + NightRow, "s", QLatin1String(days));
+        form->RefreshBtnClick();
+        ASSERT_TRUE(settle());
+        selectNight();
+        QList<bool> dayBoxes;
+        for (QCheckBox* box : form->DayBoxes())
+            dayBoxes << box->isChecked();
+        EXPECT_EQ(dayBoxes, ticked);
+    }
+
     // Delete sends the row's status alone.
     selectNight();
     form->DeleteBtnClick();
     ASSERT_TRUE(settle());
     requests = sim->sets();
-    ASSERT_EQ(requests.size(), 4);
-    EXPECT_EQ(oids(requests[3].bindings), QStringList{RangeColumn + "5" + NightRow});
-    EXPECT_EQ(requests[3].value(RangeColumn + "5" + NightRow), "6");
+    ASSERT_EQ(requests.size(), 4 + qsizetype(std::size(spellings)));
+    EXPECT_EQ(oids(requests.last().bindings), QStringList{RangeColumn + "5" + NightRow});
+    EXPECT_EQ(requests.last().value(RangeColumn + "5" + NightRow), "6");
     for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i)
         EXPECT_NE(form->ListView1->topLevelItem(i)->text(0), "night");
 }
