@@ -93,7 +93,7 @@ void TCoSBrandwidthctrlForm::FormCreate()
         m_cos->OnGetResult = Bindings()->readyWhenFinished();
         m_cos->SetStatusPanel(StatusPanel());
         CountRows(ListView1, ST_Count);
-        connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListView1Click(); });
+        WhenSelectionChanges(ListView1, [this] { ListView1Click(); });
         StartRead(*m_cos);
     } catch (const NmException& error) {
         Bindings()->setReady(true);

@@ -79,7 +79,7 @@ void LldpTlvPortTableForm::Build(const NmSNMPVarDescriptor* table, LldpBitNames:
         m_table->BindControl(0, PortText);
         bindDetails(*m_table);
         m_table->BindEdit(tlvColumn, QLatin1String(TlvFormat), TLVsEdit);
-        connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });
+        WhenSelectionChanges(m_list, [this] { SelectionChanged(); });
         StartRead(*m_table);
     } catch (const NmException& error) {
         Bindings()->setReady(true);
