@@ -8,28 +8,31 @@
 //       opens that menu command's window as the menu would, waits until its
 //       first read has finished (at most N ms, 20000 unless given), saves a
 //       picture of it and prints its status line;
+//   vrx-screenshot --open "Menu > Path" OUTPUT.png --actions FILE ...
+//       the same, carrying out the steps of FILE ("-": standard input) in
+//       the window before its picture is taken (shell/ScreenshotActions.h);
 //   vrx-screenshot --menu /I<address> ...
 //       prints every menu command as one JSON line: its path, what it
 //       opens, its title and whether it is enabled.
 //
-// Message boxes never wait for a click: their texts go to standard error.
+// Message boxes never wait for a click: their texts go to standard error,
+// or with --actions are JSON lines on standard output.
 #include "data/MenuCatalogue.h"
 #include "data/MenuCatalogueJson.h"
-#include "generator/WindowBindings.h"
 #include "platform/GuiDialogs.h"
 #include "shell/MainUnit.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ScreenshotActions.h"
 #include "windows/FormRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
-#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -37,7 +40,7 @@ namespace {
 
 const char* const Usage =
     "usage: vrx-screenshot OUTPUT.png [--wait-ms N] /I<address> ...\n"
-    "       vrx-screenshot --open \"Menu > Path\" OUTPUT.png [--wait-ms N] /I<address> ...\n"
+    "       vrx-screenshot --open \"Menu > Path\" OUTPUT.png [--wait-ms N] [--actions FILE|-] /I<address> ...\n"
     "       vrx-screenshot --menu /I<address> ...\n";
 
 struct Options {
@@ -45,6 +48,7 @@ struct Options {
     QString open;        // the menu path of --open
     QString output;
     std::optional<int> waitMs;
+    QString actions;     // the file of --actions, "-" for standard input
     QStringList parameters; // the module's own
 };
 
@@ -56,7 +60,8 @@ bool parse(QStringList arguments, Options& options, QString& error)
         const QString argument = arguments.takeFirst();
         if (argument == QLatin1String("--menu")) {
             options.menu = true;
-        } else if (argument == QLatin1String("--open") || argument == QLatin1String("--wait-ms")) {
+        } else if (argument == QLatin1String("--open") || argument == QLatin1String("--wait-ms")
+                   || argument == QLatin1String("--actions")) {
             if (arguments.isEmpty()) {
                 error = argument + QStringLiteral(" needs a value");
                 return false;
@@ -64,6 +69,10 @@ bool parse(QStringList arguments, Options& options, QString& error)
             const QString value = arguments.takeFirst();
             if (argument == QLatin1String("--open")) {
                 options.open = value;
+                continue;
+            }
+            if (argument == QLatin1String("--actions")) {
+                options.actions = value;
                 continue;
             }
             bool ok = false;
@@ -86,6 +95,10 @@ bool parse(QStringList arguments, Options& options, QString& error)
     }
     if (options.menu && !options.open.isEmpty()) {
         error = QStringLiteral("--menu and --open do not go together");
+        return false;
+    }
+    if (!options.actions.isEmpty() && options.open.isEmpty()) {
+        error = QStringLiteral("--actions goes with --open");
         return false;
     }
     if (!options.menu && options.output.isEmpty()) {
@@ -137,6 +150,18 @@ bool usable(const QAction* action)
     return true;
 }
 
+// The text of the actions file ("-": standard input); false when it cannot be read.
+bool readActions(const QString& path, QString& text)
+{
+    QFile file(path);
+    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : file.open(QIODevice::ReadOnly);
+    if (!opened)
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    return file.error() == QFileDevice::NoError;
+}
+
 int printMenu(const TMainForm& form)
 {
     for (const MenuCommand& command : MenuCatalogue::commands()) {
@@ -156,44 +181,11 @@ int printMenu(const TMainForm& form)
     return 0;
 }
 
-// Closes a window whose reads may still run: they are stopped first, so a
-// window that refuses to close while it reads can close once they have
-// ended; one that still stands when they had all the time they may take
-// is hidden, which ends its modal loop all the same.
-void closeWindow(QWidget* window)
-{
-    WindowBindings* bindings = WindowBindings::of(window);
-    if (!bindings) {
-        window->close();
-        return;
-    }
-    bindings->stopAll();
-    const int boundMs = bindings->closeWaitMs() + 2000;
-    QPointer<QWidget> target(window);
-    auto* poll = new QTimer(window);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(poll, &QTimer::timeout, poll, [target, bindings, boundMs, clock, asked = false]() mutable {
-        if (!target || !target->isVisible())
-            return;
-        if (!asked && bindings->settled()) {
-            asked = true;
-            target->close();
-            if (!target || !target->isVisible())
-                return;
-        }
-        if (clock.elapsed() >= boundMs) {
-            std::fprintf(stderr, "vrx-screenshot: the window did not close after its reads were stopped\n");
-            target->hide();
-        }
-    });
-    poll->start(20);
-}
-
 // Opens the command's window through its menu item; once its first read
-// has finished (or waitMs has passed) saves its picture, prints its status
-// line and closes it.
-int openWindow(TMainForm& form, const QString& pathText, const QString& output, int waitMs)
+// has finished (or waitMs has passed) carries out the steps, saves its
+// picture, prints its status line and closes it.
+int openWindow(TMainForm& form, const QString& pathText, const QString& output, int waitMs,
+               std::optional<std::vector<ScreenshotActions::Step>> steps)
 {
     const MenuCommand* command = findCommand(pathText);
     if (!command) {
@@ -210,41 +202,16 @@ int openWindow(TMainForm& form, const QString& pathText, const QString& output, 
         return 2;
     }
 
-    int result = 1;
-    bool opened = false;
-    QElapsedTimer clock;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible()) {
-            if (clock.elapsed() > waitMs + 5000)
-                watch.stop(); // it never opened
-            return;
-        }
-        const WindowBindings* bindings = WindowBindings::of(window);
-        const bool finished = !bindings || bindings->settled();
-        if (!finished && clock.elapsed() < waitMs)
-            return; // looked at again later: a timer never waits
-        watch.stop();
-        opened = true;
-        QCoreApplication::processEvents(); // paint what the read brought
-        const bool saved = window->grab().save(output);
-        std::printf("%s\n", bindings ? qPrintable(bindings->statusText()) : "");
-        std::fflush(stdout);
-        if (!saved)
-            std::fprintf(stderr, "vrx-screenshot: cannot write %s\n", qPrintable(output));
-        else if (!finished)
-            std::fprintf(stderr, "vrx-screenshot: the window's first read did not finish within %d ms\n", waitMs);
-        result = !saved ? 1 : finished ? 0 : 3;
-        closeWindow(window);
-    });
-    clock.start();
-    watch.start(20);
+    const bool acting = steps.has_value();
+    ScreenshotActions::Driver driver(acting ? std::move(*steps) : std::vector<ScreenshotActions::Step>{}, output,
+                                     waitMs);
+    if (acting)
+        NmDialogs::setHook([&driver](const NmDialogs::Record& record) { return driver.answerBox(record); });
+    driver.start();
     action->trigger();
-    if (!opened) {
-        std::fprintf(stderr, "vrx-screenshot: \"%s\" opened no window\n", qPrintable(pathText));
-        return 1;
-    }
+    const int result = driver.result();
+    if (acting)
+        NmDialogs::setHook(ScreenshotActions::answerUnattended);
     return result;
 }
 
@@ -280,10 +247,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vrx-screenshot: %s\n%s", qPrintable(error), Usage);
         return 2;
     }
-    NmDialogs::setHook([](const NmDialogs::Record& record) {
-        std::fprintf(stderr, "vrx-screenshot: message box: %s\n", qPrintable(record.text));
-        return QMessageBox::Ok;
-    });
+    // The steps are read, and refused when malformed, before anything is done.
+    std::optional<std::vector<ScreenshotActions::Step>> steps;
+    if (!options.actions.isEmpty()) {
+        QString text;
+        if (!readActions(options.actions, text)) {
+            std::fprintf(stderr, "vrx-screenshot: cannot read the actions file %s\n", qPrintable(options.actions));
+            return 2;
+        }
+        steps.emplace();
+        if (!ScreenshotActions::parse(text, *steps, error)) {
+            ScreenshotActions::printJson({{"error", error}});
+            return ScreenshotActions::StepFailed;
+        }
+        NmDialogs::setHook(ScreenshotActions::answerUnattended);
+    } else {
+        NmDialogs::setHook([](const NmDialogs::Record& record) {
+            std::fprintf(stderr, "vrx-screenshot: message box: %s\n", qPrintable(record.text));
+            return QMessageBox::Ok;
+        });
+    }
     try {
         TMainForm form(options.parameters);
         if (form.terminateRequested())
@@ -291,7 +274,7 @@ int main(int argc, char** argv)
         if (options.menu)
             return printMenu(form);
         if (!options.open.isEmpty())
-            return openWindow(form, options.open, options.output, options.waitMs.value_or(20000));
+            return openWindow(form, options.open, options.output, options.waitMs.value_or(20000), std::move(steps));
         return saveMainWindow(form, options.output, options.waitMs.value_or(1500));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vrx-screenshot: %s\n", error.what());
