@@ -97,17 +97,8 @@ void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Co
     case Event::Failed:
         insertOnce(m_failedReads, binding);
         erase(m_awaitingFirstRead, binding);
-        if (!m_readOnce.empty()) {
-            // The error is on the status line already; say what it means for what is shown.
-            const QLatin1String stale(StaleText);
-            if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data())) {
-                if (!label->text().endsWith(stale))
-                    label->setText(label->text() + stale);
-            } else if (auto* bar = qobject_cast<QStatusBar*>(binding->StatusTarget.data())) {
-                if (!bar->currentMessage().endsWith(stale))
-                    bar->showMessage(bar->currentMessage() + stale);
-            }
-        }
+        if (!m_readOnce.empty())
+            emit staleAfterFailedRead(binding);
         break;
     }
     if (valuesTrusted() != trustedBefore)

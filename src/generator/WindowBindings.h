@@ -57,8 +57,6 @@ public:
     // read did not fail. A window that reads nothing (it only writes) is
     // trusted.
     bool valuesTrusted() const { return m_failedReads.empty() && m_awaitingFirstRead.empty(); }
-    // Appended to the status line when a read fails after an earlier one succeeded.
-    static constexpr char StaleText[] = " The values shown may be stale: writes stay off until a Refresh succeeds.";
 
     // The ready flag.
     bool ready() const { return m_ready; }
@@ -96,6 +94,9 @@ signals:
     void readyChanged(bool ready);
     // valuesTrusted() changed.
     void trustChanged(bool trusted);
+    // A read of the binding failed (its error shown) after some read had
+    // succeeded: what the window shows is older than the device.
+    void staleAfterFailedRead(NmSNMPRequest2Controls* binding);
 
 private:
     void readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Controls::ReadEvent event);

@@ -28,6 +28,8 @@ const FormRegistrar<TfrmAgentSupportedUpdateFiles> registered;
 
 TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Agent Supported Update Files"));
 

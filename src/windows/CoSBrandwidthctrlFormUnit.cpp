@@ -28,6 +28,8 @@ const FormRegistrar<TCoSBrandwidthctrlForm> registered;
 
 TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("CoS Bandwidth Control Table"));
 

@@ -29,6 +29,8 @@ constexpr int ClockResetOnReboot = 2;
 
 TCurrentTimeForm::TCurrentTimeForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Current Time"));
     VRX_NAMED(tempText, this);

@@ -41,6 +41,8 @@ Dot3CounterForm::Dot3CounterForm(QWidget* owner, const NmSNMPVarDescriptor* tabl
                                  const QStringList& counterRows)
     : TableEditorForm(owner), m_tableDescriptors(table), m_counterDescriptors(counters)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     VRX_NAMED(ListView1, this);
     VRX_NAMED(ListView2, this);
     VRX_NAMED(lvChart, this);

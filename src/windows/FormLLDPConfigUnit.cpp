@@ -27,6 +27,8 @@ constexpr std::array<const char*, 5> Formats = {"%i{n5x32768l5}", "%i{n2x10l2}",
 
 TFormLLDPConfig::TFormLLDPConfig(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("LLDP Basic Configuration"));
     auto* fields = new QFormLayout;

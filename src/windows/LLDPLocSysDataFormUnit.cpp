@@ -22,6 +22,8 @@ const FormRegistrar<TLLDPLocSysDataForm> registered;
 
 TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Local System Data"));
     VRX_NAMED(tempText1, this);

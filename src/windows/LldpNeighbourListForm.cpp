@@ -17,6 +17,8 @@ LldpNeighbourListForm::LldpNeighbourListForm(QWidget* owner, const char* listNam
                                              int indexCount, const NamedColumns& namedColumns)
     : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     m_list = NamedControl<QTreeWidget>(listName, this);
     VRX_NAMED(StaticText1, this);
     StatusBar1 = MakeStatusBar();

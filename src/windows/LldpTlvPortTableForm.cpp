@@ -24,6 +24,8 @@ constexpr char TlvFormat[] = "%s{l256}";
 
 LldpTlvPortTableForm::LldpTlvPortTableForm(QWidget* owner, const char* listName) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     m_list = NamedControl<QTreeWidget>(listName, this);
     VRX_NAMED(PortText, QStringLiteral(" "), this);
     VRX_NAMED(PortEditLabel, QStringLiteral("Port Number"), this);

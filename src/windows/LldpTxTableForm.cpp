@@ -20,6 +20,8 @@ LldpTxTableForm::LldpTxTableForm(QWidget* owner, const char* listName, const NmS
                                  const QString& indexLabel)
     : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     m_list = NamedControl<QTreeWidget>(listName, this);
     VRX_NAMED(Label1, QStringLiteral("Port Number"), this);
     VRX_NAMED(Label2, indexLabel, this);

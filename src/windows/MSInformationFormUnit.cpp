@@ -25,6 +25,8 @@ constexpr int RequestTimeout = 500; // hundredths of a second
 
 TMSInformationForm::TMSInformationForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Member Switch Information"));
     VRX_NAMED(ListView1, this);

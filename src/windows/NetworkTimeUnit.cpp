@@ -32,6 +32,8 @@ constexpr int PollInterval = 4;
 
 TfrmNetwroktime::TfrmNetwroktime(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Network Time"));
     VRX_NAMED(CBox_TimeSate, this);

@@ -36,6 +36,8 @@ constexpr int DisabledIndex = 0;
 
 TSMTPControlForm::TSMTPControlForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("SMTP Control Table :") + NmDefaultDevice::instance().device.address);
 

@@ -27,6 +27,8 @@ const FormRegistrar<TSSHUserCtrlList> registered;
 
 TSSHUserCtrlList::TSSHUserCtrlList(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("SSH User Control Table"));
     statBar = MakeStatusBar("statBar");

@@ -28,6 +28,8 @@ constexpr int SuiteBits[4] = {8, 4, 2, 1};
 
 TSSLManagementForm::TSSLManagementForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("SSL Management"));
     StatusBar1 = MakeStatusBar();

@@ -26,6 +26,8 @@ const FormRegistrar<TSpanningTreeAlgorithmForm> registered;
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Spanning Tree Algorithm"));
 

@@ -25,6 +25,8 @@ const FormRegistrar<TSystemLogServerForm> registered;
 
 TSystemLogServerForm::TSystemLogServerForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("System Log Host : "));
 

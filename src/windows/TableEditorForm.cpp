@@ -21,9 +21,9 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
-// Where the window keeps what it wants of a write button while the frame holds it off.
-constexpr char WantsEnabled[] = "vrxWantsEnabled";
 // Set on an index control the frame locked for a selected row.
 constexpr char IndexLocked[] = "vrxIndexLocked";
 } // namespace
@@ -31,6 +31,12 @@ constexpr char IndexLocked[] = "vrxIndexLocked";
 TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this))
 {
     connect(m_bindings, &WindowBindings::trustChanged, this, [this] { ApplyWriteGate(); });
+    connect(m_bindings, &WindowBindings::staleAfterFailedRead, this, [](NmSNMPRequest2Controls* binding) {
+        // The error is on the status line already; say what it means for what is shown.
+        const QLatin1String stale(StaleText);
+        if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data()); label && !label->text().endsWith(stale))
+            label->setText(label->text() + stale);
+    });
 }
 
 bool TableEditorForm::IsWriteCaption(const QString& caption)
@@ -45,26 +51,40 @@ bool TableEditorForm::IsWriteCaption(const QString& caption)
     return false;
 }
 
+// What the window wants of a write button is what it last gave setEnabled,
+// which Qt keeps as WA_ForceDisabled even when the state does not change.
+// The frame holds a button off without touching that flag, so a button the
+// window turns off while it is held stays off when the hold ends.
+void TableEditorForm::HoldWriteButton(QPushButton* button)
+{
+    m_gating = true;
+    button->setEnabled(false);
+    button->setAttribute(Qt::WA_ForceDisabled, false);
+    m_gating = false;
+}
+
 void TableEditorForm::ApplyWriteGate()
 {
     const bool trusted = m_bindings->valuesTrusted();
-    m_gating = true;
-    for (QPushButton* button : m_writeButtons)
-        button->setEnabled(trusted && button->property(WantsEnabled).toBool());
-    m_gating = false;
+    for (QPushButton* button : m_writeButtons) {
+        if (!trusted) {
+            if (button->isEnabled())
+                HoldWriteButton(button);
+        } else if (!button->testAttribute(Qt::WA_ForceDisabled) && !button->isEnabled()) {
+            m_gating = true;
+            button->setEnabled(true);
+            m_gating = false;
+        }
+    }
 }
 
 bool TableEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange && !m_gating) {
+    // The window (or a parent coming back on) turned a held button on.
+    if (event->type() == QEvent::EnabledChange && !m_gating && !m_bindings->valuesTrusted()) {
         auto* button = static_cast<QPushButton*>(watched);
-        // The window's own wish, taken from the button's own flag (not its parent's).
-        button->setProperty(WantsEnabled, !button->testAttribute(Qt::WA_Disabled));
-        if (!m_bindings->valuesTrusted() && button->isEnabled()) {
-            m_gating = true;
-            button->setEnabled(false);
-            m_gating = false;
-        }
+        if (button->isEnabled())
+            HoldWriteButton(button);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -120,9 +140,9 @@ QPushButton* TableEditorForm::MakeButton(const char* name, const QString& captio
     });
     if (writes) {
         m_writeButtons << button;
-        button->setProperty(WantsEnabled, true);
         button->installEventFilter(this);
-        ApplyWriteGate();
+        if (!m_bindings->valuesTrusted())
+            HoldWriteButton(button);
     }
     return button;
 }
@@ -370,7 +390,13 @@ void TableEditorForm::done(int result)
 {
     if (m_closing)
         return;
-    if (m_refusesCloseWhileBusy && !m_bindings->ready()) {
+    // A read the user stopped ends on its own: closing then only waits for it.
+    const auto& bindings = m_bindings->bindings();
+    const bool readsStopped = m_bindings->anyBusy()
+                           && std::none_of(bindings.begin(), bindings.end(), [](const auto& binding) {
+                                  return binding->Busy && binding->Request.active;
+                              });
+    if (m_refusesCloseWhileBusy && !m_bindings->ready() && !readsStopped) {
         NmDialogs::showMessage(this, QLatin1String(GetDataNotComplete));
         return;
     }

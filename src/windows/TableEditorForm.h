@@ -50,6 +50,8 @@ class TableEditorForm : public QDialog {
     Q_OBJECT
 public:
     static constexpr char GetDataNotComplete[] = "Get data not complete";
+    // Appended to the status line when a read fails after an earlier one succeeded.
+    static constexpr char StaleText[] = " The values shown may be stale: writes stay off until a Refresh succeeds.";
 
     explicit TableEditorForm(QWidget* owner);
     ~TableEditorForm() override;
@@ -146,8 +148,9 @@ protected:
     bool RunWrites(NmSNMPRequest2Controls& binding, const std::function<bool(NmVarFlagGuard&)>& sequence,
                    bool readAfter = true);
 
-    // Windows without a ready flag of their own close at any time: closing
-    // stops their reads and waits for them to end.
+    // A window that does not refuse to close during a read stops its reads
+    // and waits for them to end; one that refuses closes once the user has
+    // stopped the read (Stop), without waiting for it to end first.
     void SetRefusesCloseWhileBusy(bool refuses) { m_refusesCloseWhileBusy = refuses; }
 
     // Runs before the window closes: deselect, clear grids, release bindings.
@@ -163,6 +166,7 @@ private:
     void ShowError(NmSNMPRequest2Controls& binding, const QString& text, bool writing);
     // Each write button on as the window wants it, and only while the values are trusted.
     void ApplyWriteGate();
+    void HoldWriteButton(QPushButton* button);
     // Locks the index columns' controls of the bindings of the list while a row is selected.
     void LockIndexControls(QTreeWidget* list);
 

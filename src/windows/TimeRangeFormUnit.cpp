@@ -59,6 +59,8 @@ bool TTimeRangeForm::IsDailyTime(const QString& text)
 
 TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     setWindowTitle(QStringLiteral("Time Range Management"));
     VRX_NAMED(ListView1, this);

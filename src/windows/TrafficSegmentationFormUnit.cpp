@@ -30,6 +30,8 @@ const FormRegistrar<TTrafficSegmentationForm> registered;
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner) : TableEditorForm(owner)
 {
+    // Closing stops the reads and waits for them to end.
+    SetRefusesCloseWhileBusy(false);
     NameAfterClass(this);
     VRX_NAMED(LV_TrafficForward, this);
     StatusBar1 = MakeStatusBar();

@@ -369,9 +369,11 @@ TEST_F(SlowAgentRuleTest, Ipv6RuleRefusesCommandsWhileItsReadRuns)
     auto* form = create<TIpv6RuleForm>({"Layer 2", "ACL", "IPv6 Rule"});
     ASSERT_NE(form, nullptr);
     ASSERT_FALSE(form->Ready());
+    // Add stays off until the first read has succeeded; Refresh is refused.
+    EXPECT_FALSE(form->AddButton()->isEnabled());
     form->AddButton()->click();
     form->RefreshButton()->click();
-    EXPECT_EQ(boxes, QStringList({AccessProfileRuleForm::NotComplete, AccessProfileRuleForm::NotComplete}));
+    EXPECT_EQ(boxes, QStringList({AccessProfileRuleForm::NotComplete}));
     form->findChild<QPushButton*>("StopButton")->click();
     EXPECT_TRUE(settle());
     EXPECT_TRUE(sim->sets().isEmpty());

@@ -395,6 +395,50 @@ TEST_F(DedicatedFormsSmoke, ASelectedRowLocksTheControlsOfItsIndexColumns)
     EXPECT_GT(listsChecked, 0);
 }
 
+// Closing a window during its first read against an agent that has stopped
+// answering: it closes, or it refuses with "Get data not complete" and then
+// closes once its Stop button has stopped the read; no box is left open.
+TEST_F(DedicatedFormsSmoke, AWindowClosesDuringItsFirstReadOrOnceItsReadIsStopped)
+{
+    VrxSimFixture silent({QStringLiteral("--stop-after"), QStringLiteral("2")});
+    ASSERT_TRUE(silent.start()) << silent.output().toStdString();
+    writeCfg(silent.port(), 1);
+    TMainForm mainForm(parameters());
+    for (const MenuCommand* c : registeredFormCommands()) {
+        if (!FormRegistry::find(QString::fromLatin1(c->formClass))->options.readsOnOpen)
+            continue;
+        SCOPED_TRACE(MenuCatalogue::pathText(*c).toStdString());
+        forgetBoxes();
+        QPointer<QDialog> form(FormRegistry::create(*c, QStringLiteral("127.0.0.1"), &mainForm));
+        ASSERT_TRUE(form);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        const WindowBindings* owner = WindowBindings::of(form);
+        if (!owner || owner->settled()) {
+            form->close();
+            continue; // nothing left to read: closing is the plain case
+        }
+        form->close();
+        if (form && form->isVisible()) {
+            EXPECT_EQ(messages, QStringList{QString::fromLatin1(TableEditorForm::GetDataNotComplete)});
+            QPushButton* stop = nullptr;
+            for (QPushButton* button : form->findChildren<QPushButton*>())
+                if (button->text().simplified() == QLatin1String("Stop") && button->isVisible())
+                    stop = button;
+            ASSERT_NE(stop, nullptr) << "a window that refuses to close during a read offers Stop";
+            stop->click();
+            forgetBoxes();
+            form->close();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_TRUE(pumpUntil([&form] { return form.isNull(); }, 10000)) << "closed and freed";
+        if (form)
+            delete form.data();
+    }
+}
+
 // The menu enables a form command exactly when the registry holds its class,
 // and opens it by the dedicated-form rule.
 TEST_F(DedicatedFormsSmoke, RegisteringAFormClassEnablesItsMenuItems)

@@ -296,7 +296,7 @@ TEST_F(VlanStaticFormTest, WritesFollowWhetherTheLastReadSucceeded)
     ASSERT_TRUE(settle());
     const QString stale = form->StatusPanel()->text();
     EXPECT_TRUE(stale.contains("no answer from 127.0.0.1")) << stale.toStdString();
-    EXPECT_TRUE(stale.endsWith(QLatin1String(WindowBindings::StaleText))) << stale.toStdString();
+    EXPECT_TRUE(stale.endsWith(QLatin1String(TableEditorForm::StaleText))) << stale.toStdString();
     EXPECT_FALSE(form->AddBtn->isEnabled());
     form->SetBtn->setEnabled(true); // as a selected row would
     EXPECT_FALSE(form->SetBtn->isEnabled());
