@@ -77,6 +77,14 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
         MainStartup::applyParameters(parameters, configurationFolder, m_launch, NmDefaultDevice::instance(), &overridden);
         for (const QString& line : std::as_const(overridden))
             std::fprintf(stderr, "vrx-module: %s\n", qPrintable(line));
+        // The same for whoever started the module without a terminal.
+        if (!overridden.isEmpty()) {
+            ST_CfgOverrides->setText(overridden.size() == 1
+                                         ? QStringLiteral("The .cfg file overrides one switch")
+                                         : QStringLiteral("The .cfg file overrides %1 switches").arg(overridden.size()));
+            ST_CfgOverrides->setToolTip(overridden.join(QLatin1Char('\n')));
+            ST_CfgOverrides->show();
+        }
         // Only now is the version known: an SNMPv3 start counts its engine
         // boot (and stops here when it cannot); v1 and v2c leave the file alone.
         if (NmDefaultDevice::instance().security.version == NmSNMPSecurity::V3)
@@ -108,6 +116,10 @@ void TMainForm::buildWindow()
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setMinimumWidth(50);
     StatusBar->addWidget(StatusPanel0, 1);
+    ST_CfgOverrides = new QLabel(StatusBar);
+    ST_CfgOverrides->setObjectName(QStringLiteral("ST_CfgOverrides"));
+    ST_CfgOverrides->hide();
+    StatusBar->addPermanentWidget(ST_CfgOverrides);
     setStatusBar(StatusBar);
 
     ScrollBox1 = new QScrollArea(this);

@@ -62,6 +62,9 @@ public:
 
     QStatusBar* StatusBar = nullptr;
     QLabel* StatusPanel0 = nullptr;
+    // Beside the status line for good: which switches the device's .cfg
+    // file overrode (the whole list in its tooltip); hidden when none.
+    QLabel* ST_CfgOverrides = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QLabel* ST_RmonState = nullptr;
     QLabel* ST_Version = nullptr;

@@ -101,6 +101,22 @@ TEST_F(MainFormTest, CataloguesAndCfgComeFromTheHostFolders)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("127.0.0.1"));
 }
 
+// What the .cfg file overrode is shown in the main window too, not only on
+// standard error: a note beside the status line, the whole list in its tooltip.
+TEST_F(MainFormTest, SwitchesTheCfgFileOverridesAreShownBesideTheStatusLine)
+{
+    {
+        TMainForm plain(deviceParameters());
+        EXPECT_TRUE(plain.findChild<QLabel*>(QStringLiteral("ST_CfgOverrides"))->isHidden());
+    }
+    TMainForm form({QStringLiteral("/I127.0.0.1"), QStringLiteral("/v3"), QStringLiteral("/Rtandem")});
+    const QLabel* note = form.findChild<QLabel*>(QStringLiteral("ST_CfgOverrides"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("The .cfg file overrides one switch"));
+    EXPECT_TRUE(note->toolTip().startsWith(QStringLiteral("/v3 is overridden by Version=1 in "))) << note->toolTip().toStdString();
+}
+
 TEST_F(MainFormTest, CreationReadsTheDeviceStates)
 {
     TMainForm form(deviceParameters());
