@@ -73,7 +73,9 @@ AccessProfileRuleForm::AccessProfileRuleForm(QWidget* owner, Spec spec) : TableE
     m_fields = new QGridLayout;
     StatusBar1 = MakeStatusBar();
     m_table = CreateBinding(m_spec.table, 3, 2, m_list);
-    m_table->Asynchronous = m_spec.readsInBackground;
+    // Reads run through the event loop in every rule window: a large or
+    // silent table never holds the program.
+    m_table->Asynchronous = true;
 
     int placed = 0;
     const auto place = [&](QCheckBox* box, const QString& label, QWidget* control) {
@@ -131,7 +133,7 @@ AccessProfileRuleForm::AccessProfileRuleForm(QWidget* owner, Spec spec) : TableE
     m_delete = MakeButton("DeleteButton", QStringLiteral("Delete"), [this] { DeleteClick(); });
     m_checkAll = MakeButton("CheckButton", QStringLiteral("Check All"), [this] { CheckAll(true); });
     m_clearChecks = MakeButton("UncheckButton", QStringLiteral("Clear Checks"), [this] { CheckAll(false); });
-    if (m_spec.readsInBackground)
+    if (m_spec.refusesWhileReading)
         m_stop = MakeButton("StopButton", QStringLiteral("Stop"), [this] { m_table->Request.active = false; });
     m_close = MakeButton("btn_Close", QStringLiteral("Close"), [this] { close(); });
     m_counter = new QLabel(this);
@@ -298,7 +300,7 @@ void AccessProfileRuleForm::ListClicked()
 
 bool AccessProfileRuleForm::Busy()
 {
-    if (m_spec.readsInBackground)
+    if (m_spec.refusesWhileReading)
         return RefuseWhileBusy(*m_table, QLatin1String(NotComplete));
     return m_table->Busy;
 }

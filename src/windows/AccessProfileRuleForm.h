@@ -100,9 +100,9 @@ public:
         bool addNeedsPermit = false;
         // Edit (other than a destroy) needs the row status active, ticked.
         bool editNeedsActive = false;
-        // Refresh, Add and Edit wait for a read to end; reads run in the
-        // background and a Stop button ends them.
-        bool readsInBackground = false;
+        // Refresh, Add and Edit are refused with a box while a read runs,
+        // and a Stop button ends it (elsewhere they are ignored then).
+        bool refusesWhileReading = false;
 
         // The messages of a window whose profile key is called `key`
         // ("Mask ID", "Profile ID", "IP Rule ID") and its access key

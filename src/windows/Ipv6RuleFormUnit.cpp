@@ -52,7 +52,7 @@ AccessProfileRuleForm::Spec ipv6RuleSpec()
     spec.duplicate =
         QStringLiteral("Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.");
     spec.addNeedsPermit = true;
-    spec.readsInBackground = true;
+    spec.refusesWhileReading = true;
     return spec;
 }
 

@@ -109,7 +109,6 @@ void TPortTrunkForm::FormCreate()
     const QString bits = TPortUitForm::BitNumberText();
     try {
         m_trunk = CreateBinding(DataPortForms::portTrunkTable, 3, 1, LV_PortTrunk);
-        m_trunk->Asynchronous = false;
         m_trunk->BindEdit(Index, QStringLiteral("%i{n1x9}"), ED_Index);
         m_trunk->BindEdit(MasterPort, QStringLiteral("%i"), ED_MasterPort);
         m_trunk->BindBits(PortList, bits, MemberGrid->UnitPortControls());
