@@ -206,7 +206,9 @@ bool WindowBindings::release()
         } else {
             // Idle, or still waiting for a reply after the bound: freed now,
             // so a reply that comes later finds it gone and touches nothing
-            // of the window, whose controls go with it.
+            // of the window, whose controls go with it. The bound was waited
+            // here already: the request does not wait a second time.
+            binding->Request.dropPendingReplies();
             binding.reset();
         }
     }

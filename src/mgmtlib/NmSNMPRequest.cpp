@@ -61,7 +61,7 @@ NmSNMPRequest::~NmSNMPRequest()
     active = false;
     QElapsedTimer waited;
     waited.start();
-    while (m_pendingReplies > 0 && waited.elapsed() < DestructorWaitMs) {
+    while (!m_dropPendingReplies && m_pendingReplies > 0 && waited.elapsed() < DestructorWaitMs) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (SnmpSession::instance().isOpen())

@@ -96,6 +96,13 @@ public:
     // Clears the active flag and waits (processing events) while replies are
     // pending, at most DestructorWaitMs; replies arriving later are dropped.
     virtual ~NmSNMPRequest();
+    // For an owner that has waited for the replies already: stops the
+    // request, and its destructor drops what is still pending at once.
+    void dropPendingReplies()
+    {
+        active = false;
+        m_dropPendingReplies = true;
+    }
 
     // Base OID of a descriptor (OID + "." + instance suffix when set) and
     // the row index text from the index columns' value texts.
@@ -173,6 +180,7 @@ private:
     QString m_walkPeer;
 
     std::int32_t m_pendingReplies = 0;
+    bool m_dropPendingReplies = false;
     std::uint64_t m_errorCount = 0;
     // Shared with the callbacks handed to the protocol session, so a reply
     // that arrives after the request is gone finds it gone.

@@ -644,6 +644,7 @@ void NmSNMPRequest2Edits::AddRow()
     QTreeWidget* view = ListView.data();
     if (!view)
         return;
+    ClearRowsOfTheLastRead();
     FlushRows(); // rows of a walk still waiting go first
     QTreeWidgetItem* row = MakeRowItem();
     view->addTopLevelItem(row);
@@ -684,6 +685,7 @@ void NmSNMPRequest2Edits::FlushRows()
 {
     if (m_pendingRows.isEmpty())
         return;
+    ClearRowsOfTheLastRead();
     QList<QTreeWidgetItem*> rows;
     rows.swap(m_pendingRows);
     QTreeWidget* view = ListView.data();
@@ -775,10 +777,22 @@ void NmSNMPRequest2Edits::BeforeGet()
     m_pendingRows.clear();
     if (ListView) {
         BuildColumns();
-        ListView->clear();
+        // The rows shown stay until the read brings its first row or ends
+        // well: a read that fails keeps what the last one showed.
+        m_clearBeforeFirstRow = true;
+        m_errorsBeforeGet = Request.errorCount();
     }
     if (OnBeforeGet)
         OnBeforeGet();
+}
+
+void NmSNMPRequest2Edits::ClearRowsOfTheLastRead()
+{
+    if (!m_clearBeforeFirstRow)
+        return;
+    m_clearBeforeFirstRow = false;
+    if (ListView)
+        ListView->clear();
 }
 
 void NmSNMPRequest2Edits::BeforeSet()
@@ -838,6 +852,9 @@ void NmSNMPRequest2Edits::PrepareSet()
 void NmSNMPRequest2Edits::GetDone()
 {
     FlushRows();
+    // A read that ended without a row and without an error: the table is empty now.
+    if (Request.errorCount() == m_errorsBeforeGet)
+        ClearRowsOfTheLastRead();
     RestoreListViewUpdates();
     // The order and the find text the user chose hold for the rows read again.
     if (ListView)

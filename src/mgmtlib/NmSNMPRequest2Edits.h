@@ -157,4 +157,9 @@ private:
     QList<QTreeWidgetItem*> m_pendingRows;       // received, not yet in the list view
     qint64 m_flushIntervalMs = RepaintIntervalMs; // the tick now, grown with the last layout's cost
     std::unique_ptr<QTimer> m_repaintTimer;      // paints the list view again after a walk however it ended
+    // Set by a get with a list view: its rows go when the first new row
+    // comes or the read ends without an error.
+    bool m_clearBeforeFirstRow = false;
+    std::uint64_t m_errorsBeforeGet = 0;
+    void ClearRowsOfTheLastRead();
 };

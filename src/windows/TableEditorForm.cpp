@@ -386,6 +386,14 @@ void TableEditorForm::FormClose()
     m_bindings->release();
 }
 
+bool TableEditorForm::OffersStop() const
+{
+    const auto buttons = findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* button) {
+        return button->text().simplified() == QLatin1String("Stop") && !button->isHidden();
+    });
+}
+
 void TableEditorForm::done(int result)
 {
     if (m_closing)
@@ -396,7 +404,7 @@ void TableEditorForm::done(int result)
                            && std::none_of(bindings.begin(), bindings.end(), [](const auto& binding) {
                                   return binding->Busy && binding->Request.active;
                               });
-    if (m_refusesCloseWhileBusy && !m_bindings->ready() && !readsStopped) {
+    if (m_refusesCloseWhileBusy && !m_bindings->ready() && !readsStopped && OffersStop()) {
         NmDialogs::showMessage(this, QLatin1String(GetDataNotComplete));
         return;
     }

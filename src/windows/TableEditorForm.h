@@ -150,7 +150,8 @@ protected:
 
     // A window that does not refuse to close during a read stops its reads
     // and waits for them to end; one that refuses closes once the user has
-    // stopped the read (Stop), without waiting for it to end first.
+    // stopped the read (Stop), without waiting for it to end first. A window
+    // without a Stop button never refuses: its user could not end the read.
     void SetRefusesCloseWhileBusy(bool refuses) { m_refusesCloseWhileBusy = refuses; }
 
     // Runs before the window closes: deselect, clear grids, release bindings.
@@ -167,6 +168,8 @@ private:
     // Each write button on as the window wants it, and only while the values are trusted.
     void ApplyWriteGate();
     void HoldWriteButton(QPushButton* button);
+    // The window has a Stop button its user can reach.
+    bool OffersStop() const;
     // Locks the index columns' controls of the bindings of the list while a row is selected.
     void LockIndexControls(QTreeWidget* list);
 

@@ -425,11 +425,13 @@ TEST_F(DedicatedFormsSmoke, AWindowClosesDuringItsFirstReadOrOnceItsReadIsStoppe
             for (QPushButton* button : form->findChildren<QPushButton*>())
                 if (button->text().simplified() == QLatin1String("Stop") && button->isVisible())
                     stop = button;
-            ASSERT_NE(stop, nullptr) << "a window that refuses to close during a read offers Stop";
-            stop->click();
-            forgetBoxes();
-            form->close();
-            EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_NE(stop, nullptr) << "a window that refuses to close during a read offers Stop";
+            if (stop) {
+                stop->click();
+                forgetBoxes();
+                form->close();
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+            }
         } else {
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
         }

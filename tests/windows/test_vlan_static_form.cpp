@@ -263,7 +263,7 @@ TEST_F(VlanStaticFormTest, WritesAndClosingWaitForTheFirstRead)
 
 // A read that fails leaves the writes off and says why, naming the agent;
 // a Refresh that succeeds turns them on; a Refresh that fails after that
-// says what is shown may be stale and turns the writes off again.
+// keeps the rows, says they may be stale and turns the writes off again.
 TEST_F(VlanStaticFormTest, WritesFollowWhetherTheLastReadSucceeded)
 {
     NmDefaultDevice& device = NmDefaultDevice::instance();
@@ -297,6 +297,7 @@ TEST_F(VlanStaticFormTest, WritesFollowWhetherTheLastReadSucceeded)
     const QString stale = form->StatusPanel()->text();
     EXPECT_TRUE(stale.contains("no answer from 127.0.0.1")) << stale.toStdString();
     EXPECT_TRUE(stale.endsWith(QLatin1String(TableEditorForm::StaleText))) << stale.toStdString();
+    EXPECT_NE(row("1"), nullptr) << "the rows of the last read that succeeded stay shown";
     EXPECT_FALSE(form->AddBtn->isEnabled());
     form->SetBtn->setEnabled(true); // as a selected row would
     EXPECT_FALSE(form->SetBtn->isEnabled());
