@@ -781,6 +781,9 @@ void NmSNMPRequest2Edits::BeforeGet()
         // well: a read that fails keeps what the last one showed.
         m_clearBeforeFirstRow = true;
         m_errorsBeforeGet = Request.errorCount();
+        // A stopped request reads nothing: the list is emptied as the get starts.
+        if (!Request.active)
+            ClearRowsOfTheLastRead();
     }
     if (OnBeforeGet)
         OnBeforeGet();
