@@ -105,13 +105,6 @@ void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Co
         emit trustChanged(valuesTrusted());
 }
 
-WindowBindings::DataState WindowBindings::dataState() const
-{
-    if (!m_failedReads.empty())
-        return !m_readOnce.empty() ? DataState::Stale : DataState::Failed;
-    return !m_readOnce.empty() && m_awaitingFirstRead.empty() ? DataState::Current : DataState::Unread;
-}
-
 bool WindowBindings::owns(const NmSNMPRequest2Controls* binding) const
 {
     return std::any_of(m_bindings.begin(), m_bindings.end(),

@@ -44,18 +44,11 @@ public:
     bool owns(const NmSNMPRequest2Controls* binding) const;
     const std::vector<std::unique_ptr<NmSNMPRequest2Controls>>& bindings() const { return m_bindings; }
 
-    // What the window's values rest on: a binding still waits for its
-    // first read, the last read of every binding succeeded, a read failed
-    // before any succeeded, or a read failed after an earlier success (the
-    // values shown are the older ones). A table walk the user stopped
-    // counts as read: its rows are the device's; a stopped read of single
-    // values changes nothing.
-    enum class DataState { Unread, Current, Failed, Stale };
-    DataState dataState() const;
     // Whether a write may be built from what the window shows: every
     // binding that was read has been read once with success and its last
     // read did not fail. A window that reads nothing (it only writes) is
-    // trusted.
+    // trusted. A table walk the user stopped counts as read (its rows are
+    // the device's); a stopped read of single values changes nothing.
     bool valuesTrusted() const { return m_failedReads.empty() && m_awaitingFirstRead.empty(); }
 
     // The ready flag.

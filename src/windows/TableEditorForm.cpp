@@ -192,28 +192,20 @@ void TableEditorForm::LockIndexControls(QTreeWidget* list)
             for (const QPointer<QWidget>& control : bound->Controls) {
                 if (!control)
                     continue;
-                auto* edit = qobject_cast<QLineEdit*>(control.data());
                 // Only what the frame locked is opened again: a control the
                 // window keeps locked stays so.
-                if (locked && !control->property(IndexLocked).toBool()) {
-                    const bool open = edit ? !edit->isReadOnly() : control->isEnabled();
-                    if (!open)
-                        continue;
-                    control->setProperty(IndexLocked, true);
-                    if (edit) {
-                        edit->setReadOnly(true);
-                        PaintLocked(edit, true);
-                    } else {
-                        control->setEnabled(false);
-                    }
-                } else if (!locked && control->property(IndexLocked).toBool()) {
-                    control->setProperty(IndexLocked, false);
-                    if (edit) {
-                        edit->setReadOnly(false);
-                        PaintLocked(edit, false);
-                    } else {
-                        control->setEnabled(true);
-                    }
+                const bool lockedHere = control->property(IndexLocked).toBool();
+                if (locked == lockedHere)
+                    continue;
+                auto* edit = qobject_cast<QLineEdit*>(control.data());
+                if (locked && (edit ? edit->isReadOnly() : !control->isEnabled()))
+                    continue;
+                control->setProperty(IndexLocked, locked);
+                if (edit) {
+                    edit->setReadOnly(locked);
+                    PaintLocked(edit, locked);
+                } else {
+                    control->setEnabled(!locked);
                 }
             }
         }
