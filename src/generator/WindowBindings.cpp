@@ -81,10 +81,13 @@ void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Co
     using Event = NmSNMPRequest2Controls::ReadEvent;
     const bool trustedBefore = valuesTrusted();
     switch (event) {
-    case Event::Started:
-        if (std::find(m_readOnce.begin(), m_readOnce.end(), binding) == m_readOnce.end())
+    case Event::Started: {
+        const bool firstRead = !hasReadOnce(binding);
+        if (firstRead)
             insertOnce(m_awaitingFirstRead, binding);
+        emit readStarted(binding, firstRead);
         break;
+    }
     case Event::Stopped:
         if (!binding->Request.varList.isTable())
             break; // single values not read: nothing new to rest on
@@ -103,6 +106,13 @@ void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Co
     }
     if (valuesTrusted() != trustedBefore)
         emit trustChanged(valuesTrusted());
+    if (event != Event::Started)
+        emit readEnded(binding, event == Event::Succeeded || (event == Event::Stopped && binding->Request.varList.isTable()));
+}
+
+bool WindowBindings::hasReadOnce(const NmSNMPRequest2Controls* binding) const
+{
+    return std::find(m_readOnce.begin(), m_readOnce.end(), binding) != m_readOnce.end();
 }
 
 bool WindowBindings::owns(const NmSNMPRequest2Controls* binding) const

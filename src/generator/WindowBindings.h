@@ -50,6 +50,8 @@ public:
     // trusted. A table walk the user stopped counts as read (its rows are
     // the device's); a stopped read of single values changes nothing.
     bool valuesTrusted() const { return m_failedReads.empty() && m_awaitingFirstRead.empty(); }
+    // The binding has read with success at least once.
+    bool hasReadOnce(const NmSNMPRequest2Controls* binding) const;
 
     // The ready flag.
     bool ready() const { return m_ready; }
@@ -90,6 +92,12 @@ signals:
     // A read of the binding failed (its error shown) after some read had
     // succeeded: what the window shows is older than the device.
     void staleAfterFailedRead(NmSNMPRequest2Controls* binding);
+    // A read of the binding ended; read: with success (or a table walk
+    // stopped by the user: its rows are the device's).
+    void readEnded(NmSNMPRequest2Controls* binding, bool read);
+    // A read of the binding started; firstRead: it has never read with
+    // success, so what its controls show did not come from the device.
+    void readStarted(NmSNMPRequest2Controls* binding, bool firstRead);
 
 private:
     void readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Controls::ReadEvent event);

@@ -104,8 +104,9 @@ void TPanelVRX90SForm::FormCreate()
     releaseBindings();
     m_bindings->setReady(false);
     try {
+        // Read through the event loop: a device that does not answer
+        // leaves the panel painted and the program answering.
         m_label = m_bindings->create<NmSNMPRequest2Edits>();
-        m_label->Asynchronous = false;
         useLedVariable(m_label->Request.varList);
         m_label->Request.varList.setListName(QStringLiteral(" Led Status"));
         // The label has no status target of its own (its good reads say
@@ -118,8 +119,11 @@ void TPanelVRX90SForm::FormCreate()
                 self->reportReadFailure(*label, error.message);
         };
         m_label->BindControl(0, portspeedled);
-        if (m_label->Get())
-            noteDeviceAnswered();
+        m_label->OnGetResult = [self](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+            if (self && result.code == 0)
+                self->labelRead();
+        };
+        m_label->Get();
 
         m_leds = m_bindings->create<NmSNMPRequest2Leds>();
         m_leds->Asynchronous = true;
@@ -167,10 +171,20 @@ void TPanelVRX90SForm::Timer1Timer()
         // While the device does not answer, the blocking read would freeze
         // the window for the whole time-out at every tick; the LED poll
         // reads the same variable without blocking and notes the first answer.
-        if (m_deviceSilent)
+        // A read still on its way is not asked for again.
+        if (m_deviceSilent || m_label->Busy)
             return;
-        if (m_label->Get())
-            noteDeviceAnswered();
+        m_label->Get();
+    } catch (const NmException& error) {
+        HideAllPortPictures();
+        showError(error.message());
+    }
+}
+
+void TPanelVRX90SForm::labelRead()
+{
+    noteDeviceAnswered();
+    try {
         ApplyPortPictures(portspeedled->text());
     } catch (const NmException& error) {
         HideAllPortPictures();

@@ -35,6 +35,9 @@ public:
     void FormClose();
     // Every 5 seconds: reads the label and sets the link pictures.
     void Timer1Timer();
+    // A read of the speed label ended well: the device answers, and the
+    // port pictures follow the label.
+    void labelRead();
     NmSNMPRequest2Leds* ledBinding() const { return m_leds; }
     NmSNMPRequest2Edits* labelBinding() const { return m_label; }
     WindowBindings* bindingOwner() const { return m_bindings; }

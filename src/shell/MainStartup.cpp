@@ -65,6 +65,20 @@ int MainStartup::toInteger(const QString& text)
     return int(negative ? -value : value);
 }
 
+namespace {
+
+// The integer of a .cfg key; a text that is none names the key and the file.
+int integerFrom(const QString& text, const QString& source)
+{
+    try {
+        return MainStartup::toInteger(text);
+    } catch (const NmException& error) {
+        throw NmException(QStringLiteral("%1 (%2)").arg(error.message(), source));
+    }
+}
+
+} // namespace
+
 std::uint8_t MainStartup::toVersion(const QString& text, const QString& source)
 {
     const int version = toInteger(text);
@@ -87,15 +101,20 @@ bool MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& la
         return false;
     const NmIni ini(path);
     const auto read = [&](const char* key) { return ini.read(ProgramSection, QLatin1String(key)); };
+    // A key the file lacks (or spells wrong) is named with the file, so
+    // whoever reads the box knows what to mend where.
     const auto source = [&path](const char* key, const QString& value) {
-        return QStringLiteral("%1=%2 in %3").arg(QLatin1String(key), value, path);
+        return value.isEmpty() ? QStringLiteral("%1 missing in %2").arg(QLatin1String(key), path)
+                               : QStringLiteral("%1=%2 in %3").arg(QLatin1String(key), value, path);
     };
 
     const QString port = read("AgentPort");
+    integerFrom(port, source("AgentPort", port));
     device.device.port = toPort(port, source("AgentPort", port));
     launch.AgentPortText = QString::number(device.device.port);
 
     launch.VersionText = read("Version");
+    integerFrom(launch.VersionText, source("Version", launch.VersionText));
     device.security.version = toVersion(launch.VersionText, source("Version", launch.VersionText));
 
     // BulkWalk=0 walks tables with get-next, for an agent that mishandles GETBULK.
@@ -108,7 +127,11 @@ bool MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& la
     }
     device.scope.contextEngineId = launch.ContextEngineIdText = read("ContextEngineID");
 
-    device.security.securityModel = toInteger(read("SecurityModel"));
+    const auto integerKey = [&](const char* key) {
+        const QString value = read(key);
+        return integerFrom(value, source(key, value));
+    };
+    device.security.securityModel = integerKey("SecurityModel");
     launch.SecurityModelText = QString::number(device.security.securityModel);
 
     // Level and protocols are kept 0-based in the file, 1-based here;
@@ -117,7 +140,7 @@ bool MainStartup::applyConfigurationFile(const QString& path, LaunchSettings& la
         const QString value = read(key);
         if (value == QLatin1String("0"))
             return;
-        field = toInteger(value) + 1;
+        field = integerKey(key) + 1;
         text = QString::number(field);
     };
     applyZeroBased("SecurityLevel", device.security.securityLevel, launch.SecurityLevelText);

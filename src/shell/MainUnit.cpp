@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -235,8 +236,12 @@ void TMainForm::dispatch(const MenuCommand& command)
         case MenuOpens::Form:
             if (!FormRegistry::canOpen(command))
                 return;
-            if (command.hook == MenuMainWindowHook::ReadStpVersionBefore)
+            if (command.hook == MenuMainWindowHook::ReadStpVersionBefore && m_stpBinding) {
+                // The window opens once the version is read (or failed to be).
+                m_openAfterStpRead = &command;
                 ReadStpVersion();
+                return;
+            }
             FormRegistry::open(command, m_launch.DeviceAddress, this);
             return;
         }
@@ -287,17 +292,22 @@ void TMainForm::FormCreate()
     releaseBindings();
     m_bindings->setReady(false);
     try {
+        // The reads go through the event loop: a switch that does not
+        // answer leaves the window painted and answering meanwhile.
         const auto makeBinding = [this](const NmSNMPVarDescriptor* table, QLabel* target) {
             auto* binding = m_bindings->create<NmSNMPRequest2Edits>();
-            binding->Asynchronous = false;
             binding->Request.varList = NmSNMPVarList(table, NmSNMPVarList::ScalarGroup, 0);
             binding->SetStatusPanel(StatusPanel0);
             binding->BindControl(0, target);
             return binding;
         };
         m_rmonBinding = makeBinding(RmonStateTable, ST_RmonState);
+        m_rmonBinding->OnGetResult =
+            m_bindings->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError&) { ShowRmonState(); });
         m_rmonBinding->Get();
         m_stpBinding = makeBinding(DataSystemForms::stpVersion, ST_Version);
+        m_stpBinding->OnGetResult =
+            m_bindings->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError&) { StpVersionRead(); });
         m_stpBinding->Get();
         m_dot1xBinding = makeBinding(Dot1xControlTable, ST_8021xStatus);
     } catch (const NmException& error) {
@@ -309,6 +319,7 @@ void TMainForm::FormCreate()
 void TMainForm::releaseBindings()
 {
     m_rmonBinding = m_stpBinding = m_dot1xBinding = nullptr;
+    m_openAfterStpRead = nullptr;
     m_bindings->release();
 }
 
@@ -330,30 +341,55 @@ void TMainForm::FormActivate()
 
 void TMainForm::ReadRmonState()
 {
-    if (!m_rmonBinding)
+    // A read on its way shows the state when it ends.
+    if (!m_rmonBinding || m_rmonBinding->Busy)
         return;
     try {
         m_rmonBinding->Get();
-        const QString state = ST_RmonState->text();
-        if (state == QLatin1String("disabled") || state == QLatin1String("enabled")) {
-            for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
-                if (QAction* action = actionNamed(QString::fromLatin1(name)))
-                    action->setEnabled(state == QLatin1String("enabled"));
-        }
     } catch (const NmException& error) {
         StatusPanel0->setText(error.message());
     }
 }
 
+void TMainForm::ShowRmonState()
+{
+    const QString state = ST_RmonState->text();
+    if (state == QLatin1String("disabled") || state == QLatin1String("enabled")) {
+        for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
+            if (QAction* action = actionNamed(QString::fromLatin1(name)))
+                action->setEnabled(state == QLatin1String("enabled"));
+    }
+}
+
 void TMainForm::ReadStpVersion()
 {
-    if (!m_stpBinding)
+    // A read on its way serves whoever waits for the version.
+    if (!m_stpBinding || m_stpBinding->Busy)
         return;
     try {
         m_stpBinding->Get();
     } catch (const NmException& error) {
         StatusPanel0->setText(error.message());
     }
+    if (!m_stpBinding->Busy)
+        StpVersionRead(); // it did not start: nothing will end
+}
+
+void TMainForm::StpVersionRead()
+{
+    const MenuCommand* command = std::exchange(m_openAfterStpRead, nullptr);
+    if (!command)
+        return;
+    // Opened from the event loop, not from inside the read's reply handler:
+    // the window's own loop runs while it is open.
+    QTimer::singleShot(0, this, [this, command] {
+        try {
+            FormRegistry::open(*command, m_launch.DeviceAddress, this);
+        } catch (const std::exception& error) {
+            const auto* library = dynamic_cast<const NmException*>(&error);
+            NmDialogs::showException(this, library ? library->message() : QString::fromUtf8(error.what()));
+        }
+    });
 }
 
 void TMainForm::setClientSize(int width, int height)

@@ -42,9 +42,12 @@ public:
     void FormActivate();
     // "Refresh": asks, then rebuilds the front panel.
     void Refresh1Click();
-    // Reads the RMON state and enables or greys the RMON items.
+    // Reads the RMON state; when the read ends, the RMON items are enabled
+    // or greyed by what it gave (ShowRmonState).
     void ReadRmonState();
-    // Re-reads the spanning-tree version into ST_Version.
+    void ShowRmonState();
+    // Re-reads the spanning-tree version into ST_Version; a window waiting
+    // for it opens when the read ends (StpVersionRead).
     void ReadStpVersion();
     void BuildFrontPanel();
     void CloseFrontPanels();
@@ -81,6 +84,7 @@ private:
     void runAction(const MenuCommand& command);
     void releaseBindings();
     void setClientSize(int width, int height);
+    void StpVersionRead();
 
     LaunchSettings m_launch;
     QString m_programFolder;
@@ -92,6 +96,7 @@ private:
     NmSNMPRequest2Edits* m_rmonBinding = nullptr;
     NmSNMPRequest2Edits* m_stpBinding = nullptr;
     NmSNMPRequest2Edits* m_dot1xBinding = nullptr;
+    const MenuCommand* m_openAfterStpRead = nullptr; // opens when the version read ends
     QList<TPanelVRX90SForm*> m_frontPanels;
     TPanelVRX90SForm* m_currentPanel = nullptr;
 };

@@ -21,6 +21,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 const FormRegistrar<TfrmACCServerCtrl> registered;
 
@@ -76,11 +78,15 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner) : TableEditorForm(owner)
         m_binding->BindDropDownList(Protocol, cbAuthProtocol);
         m_binding->BindDropDownList(RowState, cbRowState);
         // The read shows the device answers; what it read is not shown.
+        m_binding->OnGetDone = [this] {
+            if (!std::exchange(m_openingReadDone, true))
+                ClearFields();
+        };
         StartRead(*m_binding);
     } catch (const NmException& error) {
+        Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
     }
-    Bindings()->setReady(true);
     ClearFields();
 }
 

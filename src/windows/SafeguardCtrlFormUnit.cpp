@@ -71,6 +71,11 @@ void TSafeguardCtrlForm::FormCreate()
         m_table->BindDropDownList(Mode, cbxMode);
         m_table->BindDropDownList(AlarmState, cbxAlarm);
         m_table->BindDropDownList(CurrentState, cbxCurrentState);
+        // What the device holds now decides the order of the next writes.
+        m_table->OnGetDone = [this] {
+            lblCurrentFalling->setText(edtFalling->text());
+            lblCurrentRising->setText(edtRising->text());
+        };
     } catch (const NmException& error) {
         Bindings()->setReady(true);
         StatusPanel()->setText(error.message());
@@ -83,11 +88,7 @@ void TSafeguardCtrlForm::btnGetClick()
 {
     if (!m_table || m_table->Busy)
         return;
-    if (StartRead(*m_table)) {
-        // What the device holds now decides the order of the next writes.
-        lblCurrentFalling->setText(edtFalling->text());
-        lblCurrentRising->setText(edtRising->text());
-    }
+    StartRead(*m_table);
 }
 
 void TSafeguardCtrlForm::ChangeSetState()

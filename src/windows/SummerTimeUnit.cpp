@@ -143,8 +143,20 @@ TfrmSummerTime::TfrmSummerTime(QWidget* owner) : TableEditorForm(owner)
         m_annual = CreateBinding(DataTimeForms::summerTimeAnnual, 0, 0);
         m_annual->BindEdit(Start, QStringLiteral("%s"), edt_AnnualStart);
         m_annual->BindEdit(End, QStringLiteral("%s"), edt_AnnualEnd);
-        for (NmSNMPRequest2Edits* binding : {m_status, m_repeating, m_annual})
-            binding->Asynchronous = false;
+        // The reads go through the event loop, one after the other: the
+        // rule read follows the status that says which rule there is.
+        m_status->OnGetResult = Bindings()->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+            if (result.code == 0)
+                StatusRead();
+        });
+        m_repeating->OnGetResult = Bindings()->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+            if (result.code == 0)
+                ShowRepeating();
+        });
+        m_annual->OnGetResult = Bindings()->readyWhenFinished([this](NmSNMPRequest2Controls*, const NmSNMPError& result) {
+            if (result.code == 0)
+                ShowAnnual();
+        });
         connect(cbxTimeStatus, &QComboBox::activated, this, [this] { cbxTimeStatusChange(); });
         ReadAll();
     } catch (const NmException& error) {
@@ -270,20 +282,28 @@ void TfrmSummerTime::cbxTimeStatusChange()
 
 void TfrmSummerTime::ReadAll()
 {
-    if (!m_status->Get())
-        return; // the status line tells why
+    m_status->Request.active = true;
+    m_status->Get(); // a failure is on the status line
+}
+
+void TfrmSummerTime::StatusRead()
+{
     cbxTimeStatusChange();
     const QString status = cbxTimeStatus->currentText();
     if (status == QLatin1String("disable"))
         return;
-    if (status == QLatin1String("repeating")) {
-        if (m_repeating->Get())
-            ShowRepeating();
-    } else if (status == QLatin1String("annual")) {
-        if (m_annual->Get())
-            ShowAnnual();
-    } else {
-        NmDialogs::showMessage(this, QLatin1String(StatusError));
+    try {
+        if (status == QLatin1String("repeating")) {
+            m_repeating->Request.active = true;
+            m_repeating->Get();
+        } else if (status == QLatin1String("annual")) {
+            m_annual->Request.active = true;
+            m_annual->Get();
+        } else {
+            NmDialogs::showMessage(this, QLatin1String(StatusError));
+        }
+    } catch (const NmException& error) {
+        StatusPanel()->setText(error.message());
     }
 }
 
@@ -328,7 +348,7 @@ void TfrmSummerTime::ShowAnnual()
 
 void TfrmSummerTime::RefreshBtnClick()
 {
-    if (!m_status || m_status->Busy)
+    if (!m_status || Bindings()->anyBusy())
         return;
     try {
         ReadAll();

@@ -123,7 +123,9 @@ private:
                          QLineEdit*& hour, QLineEdit*& minute, QCheckBox* check);
     Row MakeAnnualRow(const QString& caption, QLineEdit*& day, QComboBox*& month, QLineEdit*& hour,
                       QLineEdit*& minute, QCheckBox* check);
+    // Reads the status; once it is read, the rule it names (StatusRead).
     void ReadAll();
+    void StatusRead();
     void ShowRepeating();
     void ShowAnnual();
     Repeating RepeatingFields(QComboBox* week, QComboBox* weekday, QComboBox* month, QLineEdit* hour,

@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <map>
+
 #include <algorithm>
 
 namespace {
@@ -28,7 +30,12 @@ namespace {
 constexpr char IndexLocked[] = "vrxIndexLocked";
 } // namespace
 
-TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this))
+struct TableEditorForm::NewRowFields {
+    std::map<const NmSNMPRequest2Controls*, NmSNMPRequest2Edits::ControlsState> shown;
+};
+
+TableEditorForm::TableEditorForm(QWidget* owner)
+    : QDialog(owner), m_bindings(new WindowBindings(this)), m_newRowFields(std::make_unique<NewRowFields>())
 {
     connect(m_bindings, &WindowBindings::trustChanged, this, [this] { ApplyWriteGate(); });
     connect(m_bindings, &WindowBindings::staleAfterFailedRead, this, [](NmSNMPRequest2Controls* binding) {
@@ -36,6 +43,38 @@ TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(ne
         const QLatin1String stale(StaleText);
         if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data()); label && !label->text().endsWith(stale))
             label->setText(label->text() + stale);
+    });
+    connect(m_bindings, &WindowBindings::readEnded, this, [this](NmSNMPRequest2Controls* binding, bool read) {
+        // A list's fields for a new row come back once the table is read,
+        // unless a row of it fills them now.
+        auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding);
+        auto it = m_newRowFields->shown.find(binding);
+        if (edits && !read && !m_bindings->hasReadOnce(binding)) {
+            // Whatever the window put into its fields meanwhile goes too;
+            // a new row's values it chose come back with a good read.
+            NmSNMPRequest2Edits::ControlsState chosen = edits->ClearControls();
+            if (it != m_newRowFields->shown.end())
+                it->second.TakeShownFrom(chosen);
+        } else if (edits && read && it != m_newRowFields->shown.end()) {
+            if (edits->ListView && edits->ListView->selectedItems().isEmpty())
+                edits->RestoreControls(it->second);
+            m_newRowFields->shown.erase(it);
+        }
+        if (!m_syncAfterFirstRead.removeOne(binding))
+            return;
+        binding->Asynchronous = false;
+        m_bindings->setReady(true);
+    });
+    connect(m_bindings, &WindowBindings::readStarted, this, [this](NmSNMPRequest2Controls* binding, bool firstRead) {
+        // Until the device has answered, the fields show no value of their own making.
+        if (auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding); edits && firstRead) {
+            NmSNMPRequest2Edits::ControlsState shown = edits->ClearControls();
+            if (edits->ListView && !m_newRowFields->shown.count(binding))
+                m_newRowFields->shown.emplace(binding, std::move(shown));
+        }
+        // A list that shows no rows yet is not an empty table: the status line says a read is on.
+        if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data()))
+            label->setText(QLatin1String(ReadingText));
     });
 }
 
@@ -89,7 +128,11 @@ bool TableEditorForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-TableEditorForm::~TableEditorForm() = default;
+TableEditorForm::~TableEditorForm()
+{
+    // The binding owner outlives this part of the window: what it says now reaches nobody.
+    m_bindings->blockSignals(true);
+}
 
 bool TableEditorForm::Ready() const
 {
@@ -308,6 +351,14 @@ bool TableEditorForm::StartRead(NmSNMPRequest2Controls& binding)
 {
     m_bindings->setReady(false);
     binding.Request.active = true;
+    // Until a binding has read with success, its reads go through the
+    // event loop even where later ones wait for the device: the window is
+    // painted and answers (Stop, Close) while a silent switch keeps it
+    // waiting. The read ends as the waiting one would: the window ready.
+    if (!binding.Asynchronous && !m_bindings->hasReadOnce(&binding)) {
+        binding.Asynchronous = true;
+        m_syncAfterFirstRead.append(&binding);
+    }
     try {
         const bool started = binding.Get();
         // A synchronous read has ended here, and one that did not start has

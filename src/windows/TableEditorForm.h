@@ -23,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 // What the table windows are made of, declared once for all of them.
 class NmSNMPRequest2Controls;
@@ -50,6 +51,8 @@ class TableEditorForm : public QDialog {
     Q_OBJECT
 public:
     static constexpr char GetDataNotComplete[] = "Get data not complete";
+    // The status line while a read is on its way.
+    static constexpr char ReadingText[] = "Reading...";
     // Appended to the status line when a read fails after an earlier one succeeded.
     static constexpr char StaleText[] = " The values shown may be stale: writes stay off until a Refresh succeeds.";
 
@@ -179,4 +182,9 @@ private:
     bool m_refusesCloseWhileBusy = true;
     QList<QPushButton*> m_writeButtons;
     bool m_gating = false; // the frame itself turns a write button on or off
+    // Bindings that wait for the device once read, reading through the event loop until then.
+    QList<NmSNMPRequest2Controls*> m_syncAfterFirstRead;
+    // What a list binding's fields showed for a new row before its first read emptied them.
+    struct NewRowFields;
+    std::unique_ptr<NewRowFields> m_newRowFields;
 };

@@ -2,6 +2,7 @@
 // What the main-window tests share: one vrx-sim per test suite, a temporary
 // folder that is the current folder and holds the host registry store and
 // the device's .cfg, and message boxes answered by a hook and recorded.
+#include "generator/WindowBindings.h"
 #include "mgmtlib/NmDefaultDevice.h"
 #include "mgmtlib/NmMessageCatalogue.h"
 #include "platform/GuiDialogs.h"
@@ -11,6 +12,8 @@
 #include "support/VrxSimFixture.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class MainWindowFixture : public ::testing::Test {
@@ -43,6 +47,22 @@ protected:
         ASSERT_TRUE(sim->start()) << sim->output().toStdString();
     }
     static void TearDownTestSuite() { sim.reset(); }
+
+    // Pumps events until the condition holds; its last answer.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    // The window's reads have ended (they run through the event loop).
+    static bool readsEnded(const QWidget& window, int timeoutMs = 10000)
+    {
+        const WindowBindings* owner = WindowBindings::of(&window);
+        return owner && waitFor([owner] { return !owner->anyBusy(); }, timeoutMs);
+    }
 
     void SetUp() override
     {

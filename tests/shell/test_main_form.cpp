@@ -45,14 +45,6 @@ protected:
         MainWindowFixture::SetUp();
         writeCfg(sim->port(), 1);
     }
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
     static QStringList deviceParameters() { return {QStringLiteral("/I127.0.0.1"), QStringLiteral("/Rtandem")}; }
 };
 
@@ -120,6 +112,7 @@ TEST_F(MainFormTest, SwitchesTheCfgFileOverridesAreShownBesideTheStatusLine)
 TEST_F(MainFormTest, CreationReadsTheDeviceStates)
 {
     TMainForm form(deviceParameters());
+    ASSERT_TRUE(readsEnded(form));
     EXPECT_EQ(form.ST_RmonState->text(), QStringLiteral("enabled"));
     EXPECT_EQ(form.ST_Version->text(), QStringLiteral("rstp"));
     EXPECT_EQ(form.ST_8021xStatus->text(), QString()); // bound, not read
@@ -131,12 +124,14 @@ TEST_F(MainFormTest, RmonDisabledGreysTheRmonItemsUntilItIsEnabledAgain)
     setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 2);
     TMainForm form(deviceParameters());
     form.FormActivate();
+    ASSERT_TRUE(readsEnded(form));
     for (const char* name : {"Statistics1", "History1", "AlarmEvent1"}) {
         ASSERT_NE(form.actionNamed(QString::fromLatin1(name)), nullptr) << name;
         EXPECT_FALSE(form.actionNamed(QString::fromLatin1(name))->isEnabled()) << name;
     }
     setSimValue(QStringLiteral("1.3.6.1.4.1.32473.11.113.1.2.2.1.2.16.0"), 3);
     form.ReadRmonState();
+    ASSERT_TRUE(readsEnded(form));
     for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
         EXPECT_TRUE(form.actionNamed(QString::fromLatin1(name))->isEnabled()) << name;
     form.CloseFrontPanels();
@@ -154,6 +149,7 @@ TEST_F(MainFormTest, FirstActivationBuildsOneFrontPanelWithLiveLeds)
     EXPECT_EQ(form.width(), std::max(614 + 3, form.menuBar()->sizeHint().width()));
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 614, 123));
     // The label holds the LED octets' hex text, and the LEDs follow them.
+    ASSERT_TRUE(waitFor([panel] { return !panel->labelBinding()->Busy; }));
     EXPECT_GE(panel->portspeedled->text().size(), 82) << panel->portspeedled->text().toStdString() << " / " << form.statusPanel()->text().toStdString();
     auto* power = panel->PowerLedPanel->findChild<NmSNMPLedShape*>();
     ASSERT_NE(power, nullptr);
@@ -219,6 +215,10 @@ TEST_F(MainFormTest, ASwitchThatDoesNotAnswerLeavesTheWindowOpenWithTheError)
     writeCfg(freeLoopbackUdpPort(), 1);
     TMainForm form(deviceParameters());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("127.0.0.1"));
+    // The window is made while its reads wait for the switch: nothing holds
+    // the program before it is painted.
+    EXPECT_TRUE(WindowBindings::of(&form)->anyBusy());
+    ASSERT_TRUE(readsEnded(form, 30000));
     EXPECT_TRUE(form.statusPanel()->text().contains(QStringLiteral("(SNMPClass) SNMP request timed out!")))
         << form.statusPanel()->text().toStdString();
     EXPECT_TRUE(messages.isEmpty());

@@ -130,6 +130,7 @@ protected:
                                                            QStringLiteral("/R") + VrxSimFixture::ReadCommunity,
                                                            QStringLiteral("/W") + VrxSimFixture::WriteCommunity});
         ASSERT_EQ(NmDefaultDevice::instance().security.version, version);
+        ASSERT_TRUE(readsEnded(*mainForm));
         ASSERT_TRUE(boxes.isEmpty()) << boxes.front().text.toStdString();
     }
 
@@ -362,6 +363,7 @@ TEST_F(MenuDispatchTest, RmonStateWindowMakesTheMainWindowReadTheStateAgainAfter
     }));
     EXPECT_TRUE(status.startsWith(QStringLiteral("Set: Ok!"))) << status.toStdString();
     EXPECT_EQ(simValue(RmonStateOid), QStringLiteral("2"));
+    ASSERT_TRUE(readsEnded(*mainForm));
     for (const char* name : {"Statistics1", "History1", "AlarmEvent1"})
         EXPECT_FALSE(mainForm->actionNamed(QString::fromLatin1(name))->isEnabled()) << name;
 }

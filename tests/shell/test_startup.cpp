@@ -210,11 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PortSwitch", nullptr, {"/v3", "/t"}, "'' is not a valid integer value"},
         FailureCase{"LevelSwitch", nullptr, {"/v3", "/l2x"}, "'2x' is not a valid integer value"},
         FailureCase{"CfgAgentPort", "[Program Information]\nAgentPort=abc\nVersion=1\nSecurityModel=1\n", {"/Id", "/R"},
-                    "'abc' is not a valid integer value"},
+                    "'abc' is not a valid integer value (AgentPort=abc in {folder}d.cfg)"},
+        // A key the file lacks is named with the file.
         FailureCase{"CfgMissingVersion", "[Program Information]\nAgentPort=161\n", {"/Id", "/Rx"},
-                    "'' is not a valid integer value"},
+                    "'' is not a valid integer value (Version missing in {folder}d.cfg)"},
+        FailureCase{"CfgMissingSecurityModel", "[Program Information]\nAgentPort=161\nVersion=1\n", {"/Id", "/Rx"},
+                    "'' is not a valid integer value (SecurityModel missing in {folder}d.cfg)"},
         FailureCase{"CfgBadLevel", "[Program Information]\nAgentPort=1\nVersion=1\nSecurityModel=1\nSecurityLevel=x\n",
-                    {"/Id", "/Rx"}, "'x' is not a valid integer value"},
+                    {"/Id", "/Rx"}, "'x' is not a valid integer value (SecurityLevel=x in {folder}d.cfg)"},
         FailureCase{"Overflow", nullptr, {"/v99999999999"}, "'99999999999' is not a valid integer value"},
         // Values that convert but cannot be right are refused, not wrapped.
         FailureCase{"VersionWrapsToV1", nullptr, {"/v256"},

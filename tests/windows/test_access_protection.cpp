@@ -277,6 +277,9 @@ TEST_F(AccessProtectionTest, GuestVlanWritesTheNameOnlyWhenTheDeviceDoesNotHoldI
     EXPECT_EQ(sim->sets()[0].value(Guest + "1.0"), "default");
     EXPECT_EQ(sim->sets()[0].find(Guest + "2.0")->octets(), QByteArray::fromHex("8000000000000000"));
     EXPECT_EQ(form->Edit1->text(), "default");
+    // The refresh after the write reads the delete control for the first
+    // time: the writes wait for it as the user would.
+    ASSERT_TRUE(settle());
 
     // The same name held: the ports alone.
     form->PortGrid->PortBoxes[1]->setChecked(true);

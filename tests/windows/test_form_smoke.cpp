@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -200,6 +202,9 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
     clock.start();
     timer.start(10);
     action->trigger();
+    // A window that waits for a read of the main window first (STP Control
+    // and the spanning-tree version) opens from the event loop after it.
+    pumpUntil([&timer] { return !timer.isActive(); }, 4 * std::max(waitMs, 5000));
     return visit;
 }
 
@@ -327,6 +332,26 @@ TEST_F(DedicatedFormsSmoke, AWindowWhoseReadsFailKeepsItsWritesOffAndSendsNothin
         EXPECT_TRUE(owner->settled());
         EXPECT_FALSE(owner->valuesTrusted());
         EXPECT_TRUE(owner->statusText().contains(noAnswer)) << owner->statusText().toStdString();
+        // No field shows a value the device never gave.
+        for (const auto& owned : owner->bindings()) {
+            const auto* binding = dynamic_cast<const NmSNMPRequest2Edits*>(owned.get());
+            if (!binding)
+                continue;
+            for (const auto& bound : binding->Bindings)
+                for (const QPointer<QWidget>& control : bound->Controls) {
+                    // A control the window keeps hidden holds a fixed value it writes.
+                    if (!control || (control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden()))
+                        continue;
+                    const std::string name = control->objectName().toStdString();
+                    if (auto* edit = qobject_cast<QLineEdit*>(control.data())) {
+                        EXPECT_EQ(edit->text(), QString()) << name;
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control.data())) {
+                        EXPECT_EQ(combo->currentIndex(), -1) << name << ": " << combo->currentText().toStdString();
+                    } else if (auto* box = qobject_cast<QCheckBox*>(control.data())) {
+                        EXPECT_FALSE(box->isChecked()) << name;
+                    }
+                }
+        }
         if (auto* table = qobject_cast<TableEditorForm*>(form.get())) {
             withWrites += table->WriteButtons().isEmpty() ? 0 : 1;
             for (QPushButton* button : table->WriteButtons()) {
@@ -414,9 +439,14 @@ TEST_F(DedicatedFormsSmoke, AWindowClosesDuringItsFirstReadOrOnceItsReadIsStoppe
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         const WindowBindings* owner = WindowBindings::of(form);
-        if (!owner || owner->settled()) {
+        ASSERT_NE(owner, nullptr);
+        // Shown while its first read is still on its way: the read did not
+        // hold the program before the window was up, and it says so.
+        EXPECT_FALSE(owner->settled()) << "the first read ended before the window was shown";
+        EXPECT_FALSE(owner->valuesTrusted());
+        if (owner->settled()) {
             form->close();
-            continue; // nothing left to read: closing is the plain case
+            continue;
         }
         form->close();
         if (form && form->isVisible()) {
