@@ -5,11 +5,13 @@
 #include "support/VrxSimFixture.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,35 @@ inline QString simGet(const VrxSimFixture& sim, const QString& oid)
 {
     const auto bindings = bindingsOf(runSnmpTool(QStringLiteral("snmpget"), v2c(sim) << oid).out);
     return bindings.size() == 1 ? bindings[0].second : QString();
+}
+
+// What the simulator changes over time (its clock, pause counters, LED
+// activity) is waited for, never slept for: ready() is asked again every
+// 100 ms until it holds or limitMs have passed. True when it held.
+constexpr int SimChangeLimitMs = 20000;
+
+template <typename Ready>
+bool pollUntil(Ready ready, int limitMs = SimChangeLimitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (ready())
+            return true;
+        if (clock.elapsed() >= limitMs)
+            return false;
+        QThread::msleep(100);
+    }
+}
+
+// snmpget of oid, repeated until its value satisfies ready(value) or the
+// limit has passed; the value read last.
+template <typename Ready>
+QString simGetUntil(const VrxSimFixture& sim, const QString& oid, Ready ready, int limitMs = SimChangeLimitMs)
+{
+    QString value;
+    pollUntil([&] { return ready(value = simGet(sim, oid)); }, limitMs);
+    return value;
 }
 
 // Every binding snmpwalk prints below oid.

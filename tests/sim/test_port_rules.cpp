@@ -5,7 +5,6 @@
 // CoS rates of 0 (no limit) or 64 to 1024000.
 #include "SimToolCalls.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,9 +130,10 @@ TEST_F(PortRules, PauseFollowsTheAdminModeAndCountsWhileLinked)
     EXPECT_EQ(get(Pause + "2.1"), "INTEGER: 2");
     EXPECT_EQ(get(Pause + "2.11"), "INTEGER: 1");
     // Taken down, port 1 stops pausing and counting.
+    // A linked port counts three received and two sent pause frames a second.
     const qulonglong linkedBefore = counter(Pause + "3.1");
     const qulonglong unlinkedBefore = counter(Pause + "3.11");
-    QThread::msleep(1200);
+    pollUntil([&] { return counter(Pause + "3.1") >= linkedBefore + 3 && counter(Pause + "4.1") >= 107u + 2; });
     EXPECT_GE(counter(Pause + "3.1"), linkedBefore + 3);
     EXPECT_GE(counter(Pause + "4.1"), 107u + 2);
     EXPECT_EQ(counter(Pause + "3.11"), unlinkedBefore);
@@ -141,7 +141,10 @@ TEST_F(PortRules, PauseFollowsTheAdminModeAndCountsWhileLinked)
     ASSERT_EQ(set({IfAdminStatus + "1", "i", "2"}).code, 0);
     EXPECT_EQ(get(Pause + "2.1"), "INTEGER: 1");
     const qulonglong stopped = counter(Pause + "3.1");
-    QThread::msleep(700);
+    // Once port 2, still linked, has counted a second's frames, port 1
+    // would have counted too.
+    const qulonglong linkedPort = counter(Pause + "3.2");
+    ASSERT_TRUE(pollUntil([&] { return counter(Pause + "3.2") >= linkedPort + 3; }));
     EXPECT_EQ(counter(Pause + "3.1"), stopped);
 }
 

@@ -3,8 +3,6 @@
 // and the device state the main window and the front panel read.
 #include "SimToolCalls.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -195,21 +193,23 @@ TEST_F(SimReads, PortTakenDownByItsAdminStatusLosesLinkAndLed)
 
 TEST_F(SimReads, ActivityBitsChangeWhileLinksStay)
 {
-    // Activity follows the traffic of the moment; poll until it changes.
+    // Activity follows the traffic of the moment; read until it changes.
     std::set<QByteArray> activityPatterns;
-    QElapsedTimer clock;
-    clock.start();
-    while (activityPatterns.size() < 2 && clock.elapsed() < 15000) {
+    qsizetype ledCount = 42;
+    pollUntil([&] {
         const QByteArray leds = ledOctets(*sim);
-        ASSERT_EQ(leds.size(), 42);
+        ledCount = leds.size();
+        if (ledCount != 42)
+            return true;
         QByteArray activity;
         for (int port = 1; port <= 16; ++port) {
             EXPECT_EQ(quint8(leds[2 * port]) & 0x7F, port <= 10 ? 0x02 : 0x01) << "port " << port;
             activity += char(quint8(leds[2 * port]) & 0x80);
         }
         activityPatterns.insert(activity);
-        QThread::msleep(500);
-    }
+        return activityPatterns.size() >= 2;
+    });
+    ASSERT_EQ(ledCount, 42);
     EXPECT_GE(activityPatterns.size(), 2u);
 }
 

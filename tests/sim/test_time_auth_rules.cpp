@@ -5,7 +5,6 @@
 
 #include "sim/TimeAuthRules.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,8 +74,11 @@ TEST(TimeAuthRuleTexts, ClockMovesOnAcrossDaysAndYears)
 TEST_F(TimeAuthRulesTest, ClockRunsFromTheTimeWritten)
 {
     ASSERT_EQ(set({Clock, "x", "07D0010203040500"}).code, 0); // 2000-1-2 03:04:05.0
-    QThread::msleep(1300);
-    const QByteArray clock = hexBytesOf(get(Clock));
+    // Read again until it has moved on a second (03:04:06).
+    const QByteArray clock = hexBytesOf(simGetUntil(sim, Clock, [](const QString& value) {
+        const QByteArray bytes = hexBytesOf(value);
+        return bytes.size() >= 8 && int(bytes[6]) >= 6;
+    }));
     ASSERT_GE(clock.size(), 8);
     EXPECT_EQ(clock.left(5), QByteArray::fromHex("07D0010203"));
     EXPECT_EQ(int(clock[5]), 4);
