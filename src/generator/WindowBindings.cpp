@@ -70,10 +70,6 @@ void insertOnce(Pointers& set, const NmSNMPRequest2Controls* binding)
     if (std::find(set.begin(), set.end(), binding) == set.end())
         set.push_back(binding);
 }
-void erase(Pointers& set, const NmSNMPRequest2Controls* binding)
-{
-    set.erase(std::remove(set.begin(), set.end(), binding), set.end());
-}
 } // namespace
 
 void WindowBindings::readEvent(NmSNMPRequest2Controls* binding, NmSNMPRequest2Controls::ReadEvent event)

@@ -180,10 +180,12 @@ TEST_F(AccessProfileSim, UsedAndUnusedRuleEntriesFollowTheAclRules)
     ASSERT_EQ(createIpRule(300, 2).code, 0);
     ASSERT_EQ(set({cell(EthernetMask, EthernetMaskStatus, "300"), "i", "4"}).code, 0);
     ASSERT_EQ(set({cell(EthernetRule, EthernetRuleStatus, "300.1"), "i", "4"}).code, 0);
-    if (get(cell(CpuEthernetMask, CpuEthernetMaskStatus, "3")).contains("No Such"))
+    if (get(cell(CpuEthernetMask, CpuEthernetMaskStatus, "3")).contains("No Such")) {
         ASSERT_EQ(set({cell(CpuEthernetMask, CpuEthernetMaskStatus, "3"), "i", "4"}).code, 0);
-    if (get(cell(CpuEthernetRule, CpuEthernetRuleStatus, "3.5")).contains("No Such"))
+    }
+    if (get(cell(CpuEthernetRule, CpuEthernetRuleStatus, "3.5")).contains("No Such")) {
         ASSERT_EQ(set({cell(CpuEthernetRule, CpuEthernetRuleStatus, "3.5"), "i", "4"}).code, 0);
+    }
     EXPECT_EQ(get(UsedEntries).toInt(), used + 3);
     EXPECT_EQ(get(UnusedEntries).toInt(), 1000 - used - 3);
 

@@ -223,14 +223,14 @@ TEST_F(AccessProfileMaskTest, CpuIpMaskChecksTheUserMaskAndTheProtocolIdMask)
     form->IPIDEdit->setText("2");
     form->UseProTypeComBo->setCurrentText("protocolId");
     form->ProOptionComBo->setCurrentText("enable");
-    for (const QString& bad : {"1234567", "123456789", "1234567G"}) {
+    for (const QString bad : {"1234567", "123456789", "1234567G"}) {
         boxes.clear();
         form->ProIDMaskEdit->setText(bad);
         form->AddButton()->click();
         EXPECT_EQ(boxes, QStringList{TIPMaskInformationForm::InvalidMask}) << bad.toStdString();
     }
     form->ProIDMaskEdit->setText("0000FFFF");
-    for (const QString& bad : {"256", "-1"}) {
+    for (const QString bad : {"256", "-1"}) {
         boxes.clear();
         form->ProtoIDEdit->setText(bad);
         form->AddButton()->click();
@@ -247,7 +247,7 @@ TEST_F(AccessProfileMaskTest, EthernetMaskRefusesMalformedMacMasksAndSendsAWellF
     form->RowStatusComBo->setCurrentIndex(TEthernetMaskInformationForm::StatusCreateAndGo);
     form->MacMaskStateComBo->setCurrentText("dst-src-mac-addr");
     form->MacAddMaskSourceEdit->setText("FFFFFFFFFFFF");
-    for (const QString& bad : {"00112233445", "0011223344556", "00-11-22-33-44-55", "00:11:22-33:44:55",
+    for (const QString bad : {"00112233445", "0011223344556", "00-11-22-33-44-55", "00:11:22-33:44:55",
                                "0011223344GG"}) {
         boxes.clear();
         form->MacMaskDstEdit->setText(bad);

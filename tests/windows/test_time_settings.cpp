@@ -405,8 +405,9 @@ TEST_F(TimeSettingsTest, SummerTimeCountsOnlyTheBoxesOfTheRowsShown)
         const auto requests = sim->sets();
         ASSERT_EQ(requests.size(), c.ruleWritten.isEmpty() ? 1 : 2);
         EXPECT_EQ(oids(requests[0].bindings), (QStringList{SummerStatus, SummerOffset}));
-        if (!c.ruleWritten.isEmpty())
+        if (!c.ruleWritten.isEmpty()) {
             EXPECT_EQ(oids(requests[1].bindings), c.ruleWritten);
+        }
         if (c.ruleWritten.contains(AnnualStart)) {
             EXPECT_EQ(octetsAt(AnnualStart), "19 03 02 00");
             EXPECT_EQ(octetsAt(AnnualEnd), "1C 0A 03 1E");
