@@ -1,8 +1,10 @@
 // Fuzzes the value-text parsers: number lists, port lists, date-times, day
 // counts, hexadecimal octets, time ticks, the address checks and the value
 // codec in both directions. The first byte picks the parser; the rest is
-// the text (UTF-8, or raw octets where octets are read). Round trips that
-// must hold are checked and abort when they do not.
+// the text (UTF-8, or raw octets where octets are read). For the value
+// codec the second byte picks the syntax (and, from agent bindings, the
+// binding's type) and the text follows it. Round trips that must hold are
+// checked and abort when they do not.
 #include "FuzzDriver.h"
 
 #include "mgmtlib/NmAddressCheck.h"
@@ -143,10 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 8:
     case 9: {
         // A typed value text into a binding of each syntax.
-        const std::uint32_t syntax = syntaxes[(selector >> 4) % std::size(syntaxes)];
+        if (raw.isEmpty())
+            break;
+        const std::uint32_t syntax = syntaxes[static_cast<std::uint8_t>(raw[0]) % std::size(syntaxes)];
         SnmpVarBind b;
         try {
-            NmValueCodec::toBinding(syntax, text, b);
+            NmValueCodec::toBinding(syntax, QString::fromUtf8(raw.mid(1)), b);
             // What was loaded reads back without failing.
             NmValueCodec::toText(syntax, b);
         } catch (const NmException&) {
@@ -155,13 +159,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default: {
         // Agent octets and numbers of any type read as each syntax.
-        const std::uint32_t syntax = syntaxes[(selector >> 4) % std::size(syntaxes)];
+        if (raw.isEmpty())
+            break;
+        const std::uint8_t pick = static_cast<std::uint8_t>(raw[0]);
+        const std::uint32_t syntax = syntaxes[pick % std::size(syntaxes)];
+        const QByteArray value = raw.mid(1);
         SnmpVarBind b;
         std::uint64_t number = 0;
-        std::memcpy(&number, raw.constData(), std::min<std::size_t>(8, static_cast<std::size_t>(raw.size())));
-        switch (selector % 4) {
+        std::memcpy(&number, value.constData(), std::min<std::size_t>(8, static_cast<std::size_t>(value.size())));
+        switch (pick / std::size(syntaxes) % 4) {
         case 0:
-            b.setOctets(SnmpSyntax::OctetString, raw);
+            b.setOctets(SnmpSyntax::OctetString, value);
             break;
         case 1:
             b.setInteger(static_cast<std::int32_t>(number));
@@ -170,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             b.setCounter64(number);
             break;
         default:
-            b.setObjectId(SnmpOid::fromString(text));
+            b.setObjectId(SnmpOid::fromString(QString::fromUtf8(value)));
             break;
         }
         try {
