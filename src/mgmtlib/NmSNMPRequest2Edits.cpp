@@ -343,116 +343,46 @@ bool keptHidden(const QWidget* control)
     return control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden();
 }
 
-// A radio group's checked button by its place in the group; -1 for none.
-int checkedRadio(QGroupBox* group)
-{
-    const QList<QAbstractButton*> buttons = NmWidgetOptionList::buttonGroup(group)->buttons();
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void checkRadio(QGroupBox* group, int position)
-{
-    // An exclusive group keeps one button checked unless it lets go for a moment.
-    QButtonGroup* buttons = NmWidgetOptionList::buttonGroup(group);
-    const bool exclusive = buttons->exclusive();
-    buttons->setExclusive(false);
-    const QList<QAbstractButton*> list = buttons->buttons();
-    for (int i = 0; i < list.size(); ++i)
-        list[i]->setChecked(i == position);
-    buttons->setExclusive(exclusive);
-}
-
 } // namespace
 
-NmSNMPRequest2Edits::ControlsState NmSNMPRequest2Edits::ClearControls()
+void NmSNMPRequest2Edits::ClearControls()
 {
-    ControlsState before;
     for (const auto& binding : Bindings)
         for (const QPointer<QWidget>& pointer : binding->Controls) {
             QWidget* control = pointer.data();
-            if (!control || keptHidden(control) || before.Controls.contains(pointer))
+            if (!control || keptHidden(control))
                 continue;
-            QString shown;
             switch (kindOf(control)) {
             case ControlKind::Label:
-                shown = static_cast<QLabel*>(control)->text();
                 static_cast<QLabel*>(control)->clear();
                 break;
             case ControlKind::CheckBox:
-                shown = static_cast<QCheckBox*>(control)->isChecked() ? QStringLiteral("1") : QString();
                 static_cast<QCheckBox*>(control)->setChecked(false);
                 break;
             case ControlKind::ComboBox:
-                shown = QString::number(static_cast<QComboBox*>(control)->currentIndex());
                 static_cast<QComboBox*>(control)->setCurrentIndex(-1);
                 break;
-            case ControlKind::RadioGroup:
-                shown = QString::number(checkedRadio(static_cast<QGroupBox*>(control)));
-                checkRadio(static_cast<QGroupBox*>(control), -1);
+            case ControlKind::RadioGroup: {
+                // An exclusive group keeps one button checked unless it lets go for a moment.
+                QButtonGroup* group = NmWidgetOptionList::buttonGroup(static_cast<QGroupBox*>(control));
+                const bool exclusive = group->exclusive();
+                group->setExclusive(false);
+                for (QAbstractButton* button : group->buttons())
+                    button->setChecked(false);
+                group->setExclusive(exclusive);
                 break;
+            }
             case ControlKind::Edit: {
                 auto* edit = static_cast<QLineEdit*>(control);
-                shown = edit->text();
                 edit->clear();
                 if (Constraints->record(edit))
                     Constraints->AcceptText(edit);
                 break;
             }
             case ControlKind::Other:
-                continue;
+                break;
             }
-            before.Controls << pointer;
-            before.Texts << shown;
         }
-    return before;
-}
-
-void NmSNMPRequest2Edits::ControlsState::TakeShownFrom(const ControlsState& later)
-{
-    for (qsizetype i = 0; i < later.Controls.size(); ++i) {
-        const QString& shown = later.Texts[i];
-        if (shown.isEmpty() || shown == QLatin1String("-1"))
-            continue; // nothing shown there: no text, no item, no tick
-        const qsizetype at = Controls.indexOf(later.Controls[i]);
-        if (at >= 0)
-            Texts[at] = shown;
-    }
-}
-
-void NmSNMPRequest2Edits::RestoreControls(const ControlsState& state)
-{
-    for (qsizetype i = 0; i < state.Controls.size(); ++i) {
-        QWidget* control = state.Controls[i].data();
-        if (!control)
-            continue;
-        const QString& shown = state.Texts[i];
-        switch (kindOf(control)) {
-        case ControlKind::Label:
-            static_cast<QLabel*>(control)->setText(shown);
-            break;
-        case ControlKind::CheckBox:
-            static_cast<QCheckBox*>(control)->setChecked(shown == QLatin1String("1"));
-            break;
-        case ControlKind::ComboBox:
-            static_cast<QComboBox*>(control)->setCurrentIndex(shown.toInt());
-            break;
-        case ControlKind::RadioGroup:
-            checkRadio(static_cast<QGroupBox*>(control), shown.toInt());
-            break;
-        case ControlKind::Edit: {
-            auto* edit = static_cast<QLineEdit*>(control);
-            edit->setText(shown);
-            if (Constraints->record(edit))
-                Constraints->AcceptText(edit);
-            break;
-        }
-        case ControlKind::Other:
-            break;
-        }
-    }
 }
 
 // ---- values to controls ----

@@ -20,7 +20,6 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
-#include <QStringList>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -109,22 +108,11 @@ public:
     void ValuesToControls(int index = -1);
     void ControlsToValues(int index = -1);
     void SetControlsEnabled(bool enabled);
-    // What the bound controls show, to be put back as it was.
-    struct ControlsState {
-        QList<QPointer<QWidget>> Controls;
-        // An edit's or label's text, a combo's or radio group's chosen
-        // place (-1: none), "1" for a ticked box (empty: not ticked).
-        QStringList Texts;
-        // Each control that shows a value in later (text, item, tick) takes it over.
-        void TakeShownFrom(const ControlsState& later);
-    };
     // Every bound control in sight shows no value: edits and labels empty,
     // no combo item and no radio button chosen, no box ticked. What a
     // window shows before the device has given anything. Controls the
-    // window keeps hidden (fixed values it writes) keep theirs. The answer
-    // is what they showed before.
-    ControlsState ClearControls();
-    void RestoreControls(const ControlsState& state);
+    // window keeps hidden (fixed values it writes) keep theirs.
+    void ClearControls();
 
     // List-view operations.
     void BuildColumns();

@@ -21,8 +21,6 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include <map>
-
 #include <algorithm>
 
 namespace {
@@ -30,12 +28,7 @@ namespace {
 constexpr char IndexLocked[] = "vrxIndexLocked";
 } // namespace
 
-struct TableEditorForm::NewRowFields {
-    std::map<const NmSNMPRequest2Controls*, NmSNMPRequest2Edits::ControlsState> shown;
-};
-
-TableEditorForm::TableEditorForm(QWidget* owner)
-    : QDialog(owner), m_bindings(new WindowBindings(this)), m_newRowFields(std::make_unique<NewRowFields>())
+TableEditorForm::TableEditorForm(QWidget* owner) : QDialog(owner), m_bindings(new WindowBindings(this))
 {
     connect(m_bindings, &WindowBindings::trustChanged, this, [this] { ApplyWriteGate(); });
     connect(m_bindings, &WindowBindings::staleAfterFailedRead, this, [](NmSNMPRequest2Controls* binding) {
@@ -45,33 +38,21 @@ TableEditorForm::TableEditorForm(QWidget* owner)
             label->setText(label->text() + stale);
     });
     connect(m_bindings, &WindowBindings::readEnded, this, [this](NmSNMPRequest2Controls* binding, bool read) {
-        // A list's fields for a new row come back once the table is read,
-        // unless a row of it fills them now.
-        auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding);
-        auto it = m_newRowFields->shown.find(binding);
-        if (edits && !read && !m_bindings->hasReadOnce(binding)) {
-            // Whatever the window put into its fields meanwhile goes too;
-            // a new row's values it chose come back with a good read.
-            NmSNMPRequest2Edits::ControlsState chosen = edits->ClearControls();
-            if (it != m_newRowFields->shown.end())
-                it->second.TakeShownFrom(chosen);
-        } else if (edits && read && it != m_newRowFields->shown.end()) {
-            if (edits->ListView && edits->ListView->selectedItems().isEmpty())
-                edits->RestoreControls(it->second);
-            m_newRowFields->shown.erase(it);
-        }
+        // A first read that failed empties the fields again, whatever the
+        // window put there meanwhile (a list's fields for a new row too).
+        if (auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding); edits && !read && !m_bindings->hasReadOnce(binding))
+            edits->ClearControls();
         if (!m_syncAfterFirstRead.removeOne(binding))
             return;
         binding->Asynchronous = false;
         m_bindings->setReady(true);
     });
-    connect(m_bindings, &WindowBindings::readStarted, this, [this](NmSNMPRequest2Controls* binding, bool firstRead) {
-        // Until the device has answered, the fields show no value of their own making.
-        if (auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding); edits && firstRead) {
-            NmSNMPRequest2Edits::ControlsState shown = edits->ClearControls();
-            if (edits->ListView && !m_newRowFields->shown.count(binding))
-                m_newRowFields->shown.emplace(binding, std::move(shown));
-        }
+    connect(m_bindings, &WindowBindings::readStarted, this, [](NmSNMPRequest2Controls* binding, bool firstRead) {
+        // Until the device has answered, the fields show no value of their
+        // own making. A list's fields are those of a new row: they keep the
+        // window's choices while its table is read.
+        if (auto* edits = dynamic_cast<NmSNMPRequest2Edits*>(binding); edits && firstRead && !edits->ListView)
+            edits->ClearControls();
         // A list that shows no rows yet is not an empty table: the status line says a read is on.
         if (auto* label = qobject_cast<QLabel*>(binding->StatusTarget.data()))
             label->setText(QLatin1String(ReadingText));

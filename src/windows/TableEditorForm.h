@@ -23,7 +23,6 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 // What the table windows are made of, declared once for all of them.
 class NmSNMPRequest2Controls;
@@ -184,7 +183,4 @@ private:
     bool m_gating = false; // the frame itself turns a write button on or off
     // Bindings that wait for the device once read, reading through the event loop until then.
     QList<NmSNMPRequest2Controls*> m_syncAfterFirstRead;
-    // What a list binding's fields showed for a new row before its first read emptied them.
-    struct NewRowFields;
-    std::unique_ptr<NewRowFields> m_newRowFields;
 };

@@ -285,6 +285,7 @@ TEST_F(TimeSettingsTest, SummerTimeChecksBeforeItWrites)
 
     // The refused offset is read again by the next Refresh.
     form->RefreshBtnClick();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(form->edtTimeOffset->text(), "60");
 }
 
