@@ -6,9 +6,8 @@
 // Forms that read nothing when they open (the About box) declare so when
 // they register. A form is covered here as soon as it is registered.
 //
-// Until the first dedicated window lands, a stand-in registered under a
-// form class that is not built yet runs the same path: it reads a table
-// the way a table editor does.
+// A stand-in form, registered under a class of its own, shows the registry's
+// rule: a command opens its dedicated form once the class is registered.
 #include "WindowTestSupport.h"
 
 #include "generator/BoundedWait.h"
@@ -39,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -83,31 +83,10 @@ public:
     }
 };
 
-// Form classes of the catalogue that nothing has registered yet.
-QStringList unbuiltFormClasses()
-{
-    QStringList classes;
-    for (const MenuCommand& c : MenuCatalogue::commands())
-        if (c.opens == MenuOpens::Form && !FormRegistry::has(QString::fromLatin1(c.formClass))
-            && !classes.contains(QString::fromLatin1(c.formClass)))
-            classes << QString::fromLatin1(c.formClass);
-    return classes;
-}
-
 bool registerStandIn(const QString& formClass)
 {
     return FormRegistry::add({formClass, [](QWidget* owner) -> QDialog* { return new StandInForm(owner); }, {},
                               [](QDialog* form) { StandInInstance = form; }});
-}
-
-// The stand-in of the smoke runs: registered once, before any main window.
-void registerSmokeStandIn()
-{
-    static const bool once = [] {
-        const QStringList unbuilt = unbuiltFormClasses();
-        return unbuilt.isEmpty() || registerStandIn(unbuilt.first());
-    }();
-    (void)once;
 }
 
 // Every form command of the catalogue whose class is registered, one per class.
@@ -153,16 +132,15 @@ int ownWalkLimitMs(const WindowBindings& owner)
     return longest;
 }
 
-// Clicks the command's menu item; once the form is up, waits (bounded by
-// waitMs, or longer by as much as the form's own requests may take beyond
-// waitMs's bound) until its reads have ended, notes what it shows, and
-// closes it.
-Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
+// Runs open (a click on the command's menu item, a dispatch); once the form
+// is up, waits (bounded by waitMs, or longer by as much as the form's own
+// requests may take beyond waitMs's bound) until its reads have ended,
+// notes what it shows, and closes it.
+Visit visitWhile(const MenuCommand& c, int waitMs, const std::function<void()>& open)
 {
     Visit visit;
     const FormRegistration* registration = FormRegistry::find(QString::fromLatin1(c.formClass));
-    QAction* action = mainForm.actionFor(c);
-    if (!registration || !action || !action->isEnabled())
+    if (!registration)
         return visit;
 
     // A local timer: it goes with this call even when no form opened.
@@ -201,11 +179,20 @@ Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
     });
     clock.start();
     timer.start(10);
-    action->trigger();
+    open();
     // A window that waits for a read of the main window first (STP Control
     // and the spanning-tree version) opens from the event loop after it.
     pumpUntil([&timer] { return !timer.isActive(); }, 4 * std::max(waitMs, 5000));
     return visit;
+}
+
+// Clicks the command's menu item, as visitWhile.
+Visit visitFromMenu(TMainForm& mainForm, const MenuCommand& c, int waitMs)
+{
+    QAction* action = mainForm.actionFor(c);
+    if (!action || !action->isEnabled())
+        return Visit();
+    return visitWhile(c, waitMs, [action] { action->trigger(); });
 }
 
 QString expectedCaption(const MenuCommand& c, const QString& ownCaption)
@@ -215,11 +202,6 @@ QString expectedCaption(const MenuCommand& c, const QString& ownCaption)
 
 class DedicatedFormsSmoke : public MainWindowFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerSmokeStandIn();
-        MainWindowFixture::SetUpTestSuite();
-    }
     static QStringList parameters()
     {
         return {QStringLiteral("/I127.0.0.1"), QStringLiteral("/R") + VrxSimFixture::ReadCommunity,
@@ -471,41 +453,33 @@ TEST_F(DedicatedFormsSmoke, AWindowClosesDuringItsFirstReadOrOnceItsReadIsStoppe
     }
 }
 
-// The menu enables a form command exactly when the registry holds its class,
-// and opens it by the dedicated-form rule.
-TEST_F(DedicatedFormsSmoke, RegisteringAFormClassEnablesItsMenuItems)
+// A command opens its dedicated form exactly when the registry holds the
+// form's class, by the dedicated-form rule: modal, owned by the main window,
+// captioned with the device, its global reference kept only while open.
+TEST_F(DedicatedFormsSmoke, RegisteringAFormClassMakesItsCommandOpenTheForm)
 {
-    const QStringList unbuilt = unbuiltFormClasses();
-    if (unbuilt.isEmpty())
-        GTEST_SKIP() << "every dedicated form of the catalogue is built";
-    const QString formClass = unbuilt.first();
-    const MenuCommand* c = nullptr;
-    for (const MenuCommand& candidate : MenuCatalogue::commands())
-        if (candidate.opens == MenuOpens::Form && QString::fromLatin1(candidate.formClass) == formClass) {
-            c = &candidate;
-            break;
-        }
-    ASSERT_NE(c, nullptr);
-
+    MenuCommand c;
+    c.opens = MenuOpens::Form;
+    c.title = "Stand-in Table";
+    c.formClass = "TStandInForm";
     writeCfg(sim->port(), 1);
-    {
-        TMainForm before(parameters());
-        EXPECT_FALSE(before.actionFor(*c)->isEnabled());
-        before.dispatch(*c); // an unavailable command opens nothing
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-    ASSERT_TRUE(registerStandIn(formClass));
-    EXPECT_FALSE(registerStandIn(formClass)) << "a class is registered once";
+    TMainForm mainForm(parameters());
+    EXPECT_FALSE(FormRegistry::canOpen(c));
+    mainForm.dispatch(c); // an unavailable command opens nothing
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    TMainForm after(parameters());
-    EXPECT_TRUE(after.actionFor(*c)->isEnabled());
-    const Visit visit = visitFromMenu(after, *c, 20000);
+    ASSERT_TRUE(registerStandIn(QString::fromLatin1(c.formClass)));
+    EXPECT_FALSE(registerStandIn(QString::fromLatin1(c.formClass))) << "a class is registered once";
+    EXPECT_TRUE(FormRegistry::canOpen(c));
+    const Visit visit = visitWhile(c, 20000, [&] { mainForm.dispatch(c); });
     ASSERT_TRUE(visit.opened);
-    EXPECT_EQ(visit.objectName, formClass);
-    EXPECT_EQ(visit.caption, expectedCaption(*c, QStringLiteral("Stand-in")));
+    EXPECT_EQ(visit.objectName, QString::fromLatin1(c.formClass));
+    EXPECT_EQ(visit.caption, expectedCaption(c, QStringLiteral("Stand-in")));
     EXPECT_TRUE(visit.modal);
-    EXPECT_EQ(visit.owner, &after);
+    EXPECT_EQ(visit.owner, &mainForm);
     EXPECT_TRUE(visit.instanceSet);
+    EXPECT_TRUE(visit.settled);
+    EXPECT_TRUE(visit.status.startsWith(QStringLiteral("Get: Ok!"))) << visit.status.toStdString();
     EXPECT_TRUE(visit.form.isNull());
     EXPECT_EQ(StandInInstance, nullptr);
 }
