@@ -362,16 +362,9 @@ void NmSNMPRequest2Edits::ClearControls()
             case ControlKind::ComboBox:
                 static_cast<QComboBox*>(control)->setCurrentIndex(-1);
                 break;
-            case ControlKind::RadioGroup: {
-                // An exclusive group keeps one button checked unless it lets go for a moment.
-                QButtonGroup* group = NmWidgetOptionList::buttonGroup(static_cast<QGroupBox*>(control));
-                const bool exclusive = group->exclusive();
-                group->setExclusive(false);
-                for (QAbstractButton* button : group->buttons())
-                    button->setChecked(false);
-                group->setExclusive(exclusive);
+            case ControlKind::RadioGroup:
+                NmWidgetOptionList::clearRadioItems(static_cast<QGroupBox*>(control));
                 break;
-            }
             case ControlKind::Edit: {
                 auto* edit = static_cast<QLineEdit*>(control);
                 edit->clear();

@@ -57,10 +57,16 @@ int NmWidgetOptionList::selectRadioItem(const NmOptionList& options, QGroupBox* 
         radio->setChecked(true);
         return i;
     }
+    clearRadioItems(group);
+    return -1;
+}
+
+void NmWidgetOptionList::clearRadioItems(QGroupBox* group)
+{
     // An exclusive group cannot be emptied button by button.
+    QButtonGroup* buttons = buttonGroup(group);
     buttons->setExclusive(false);
     for (QAbstractButton* radio : buttons->buttons())
         radio->setChecked(false);
     buttons->setExclusive(true);
-    return -1;
 }

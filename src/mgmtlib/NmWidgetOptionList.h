@@ -23,6 +23,8 @@ public:
     static void fillRadioGroup(const NmOptionList& options, QGroupBox* group);
     // As selectInComboBox; nothing checked when the text matches no entry.
     static int selectRadioItem(const NmOptionList& options, QGroupBox* group, const QString& text);
+    // No button of the radio group checked.
+    static void clearRadioItems(QGroupBox* group);
     // The button group of a radio group (made on first use).
     static QButtonGroup* buttonGroup(QGroupBox* group);
 };

@@ -168,10 +168,9 @@ void TPanelVRX90SForm::Timer1Timer()
     try {
         if (!m_label)
             return;
-        // While the device does not answer, the blocking read would freeze
-        // the window for the whole time-out at every tick; the LED poll
-        // reads the same variable without blocking and notes the first answer.
-        // A read still on its way is not asked for again.
+        // While the device does not answer, the LED poll reads the same
+        // variable and notes the first answer: the label is not asked for a
+        // time-out at every tick. A read still on its way is not asked again.
         if (m_deviceSilent || m_label->Busy)
             return;
         m_label->Get();

@@ -21,8 +21,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace {
 const FormRegistrar<TfrmACCServerCtrl> registered;
 
@@ -78,8 +76,10 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner) : TableEditorForm(owner)
         m_binding->BindDropDownList(Protocol, cbAuthProtocol);
         m_binding->BindDropDownList(RowState, cbRowState);
         // The read shows the device answers; what it read is not shown.
+        // The binding counts as read only after its first good read has
+        // run this, so later reads show what they read.
         m_binding->OnGetDone = [this] {
-            if (!std::exchange(m_openingReadDone, true))
+            if (!Bindings()->hasReadOnce(m_binding))
                 ClearFields();
         };
         StartRead(*m_binding);

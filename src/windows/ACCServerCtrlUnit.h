@@ -35,5 +35,4 @@ private:
     void ClearFields();
 
     NmSNMPRequest2Edits* m_binding = nullptr;
-    bool m_openingReadDone = false; // the fields were cleared after the opening read
 };

@@ -54,10 +54,9 @@ protected:
     void open()
     {
         // The main window reads the version through the event loop.
-        const WindowBindings* mainReads = WindowBindings::of(mainForm.get());
-        ASSERT_TRUE(pumpUntil([mainReads] { return !mainReads->anyBusy(); }, 15000));
+        ASSERT_TRUE(readsEnded(*mainForm, 15000));
         mainForm->ReadStpVersion();
-        ASSERT_TRUE(pumpUntil([mainReads] { return !mainReads->anyBusy(); }, 15000));
+        ASSERT_TRUE(readsEnded(*mainForm, 15000));
         QDialog* made = FormRegistry::create(command({"Bridge", "Spanning Tree", "STP Control "}),
                                              QStringLiteral("127.0.0.1"), mainForm.get());
         ASSERT_NE(made, nullptr) << "TSTP_Info is not registered";
